@@ -1,0 +1,236 @@
+#include "app/driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "app/screen_json.h"
+#include "engine/view.h"
+#include "state/state_json.h"
+
+namespace wq::app {
+namespace {
+
+using Words = std::vector<std::string>;
+using Error = std::optional<std::string>;
+
+Words split(const std::string& line) {
+  Words words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+template <class T>
+std::optional<T> parse_number(const std::string& word) {
+  T value{};
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+class Driver {
+ public:
+  Driver(scenes::GameRun& run, std::ostream& out, const DriverOptions& options)
+      : run_(run), out_(out), options_(options) {}
+
+  Error execute(const Words& w) {
+    const std::string& command = w[0];
+    if (command == "press") return press(w);
+    if (command == "tap") return tap(w);
+    if (command == "frames") return frames(w);
+    if (command == "seconds") return seconds(w);
+    if (command == "rolls") return rolls(w);
+    if (command == "state") return print_state(w);
+    if (command == "screen") return print_screen(w);
+    if (command == "network") return network(w);
+    if (command == "screenshot") return screenshot(w);
+    return "unknown command '" + command + "'";
+  }
+
+ private:
+  engine::Scene& scene() { return *run_.engine.scene(); }
+
+  void advance(long long count) {
+    for (long long i = 0; i < count; ++i) run_.frame();
+    run_.engine.ensure_started();
+  }
+
+  // Buttons a finger can reach now: visible, enabled, in the view and on top
+  // at their centre.
+  std::vector<engine::Node*> pressable() {
+    std::vector<engine::Node*> out;
+    for (const engine::Node* node : engine::drawing_order(scene())) {
+      if (!node->button || !node->button->interactable || !engine::in_view(scene(), *node)) continue;
+      if (engine::hit_test(scene(), engine::view_centre(scene(), *node)) != node) continue;
+      out.push_back(const_cast<engine::Node*>(node));
+    }
+    return out;
+  }
+
+  std::string listing(const std::vector<engine::Node*>& nodes) {
+    if (nodes.empty()) return " (none)";
+    std::string text;
+    for (const engine::Node* n : nodes) {
+      text += "\n  " + n->path();
+      for (const auto& h : button_handlers(*n)) text += " [" + h + "]";
+    }
+    return text;
+  }
+
+  static bool calls(const engine::Node& node, const std::string& handler) {
+    for (const auto& h : button_handlers(node)) {
+      const auto dot = h.rfind('.');
+      if (h == handler || (dot != std::string::npos && h.compare(dot + 1, std::string::npos, handler) == 0)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  Error press(const Words& w) {
+    if (w.size() != 2 && w.size() != 3) return "usage: press NAME [K]";
+    std::optional<std::size_t> pick;
+    if (w.size() == 3) {
+      pick = parse_number<std::size_t>(w[2]);
+      if (!pick) return "K must be a whole number from 0: '" + w[2] + "'";
+    }
+    const auto reachable = pressable();
+    std::vector<engine::Node*> matches;
+    for (engine::Node* n : reachable) {
+      if (n->name() == w[1]) matches.push_back(n);
+    }
+    if (matches.empty()) {
+      for (engine::Node* n : reachable) {
+        if (calls(*n, w[1])) matches.push_back(n);
+      }
+    }
+    if (matches.empty()) return "no button '" + w[1] + "' can be pressed; on screen:" + listing(reachable);
+    if (!pick && matches.size() > 1) {
+      return std::to_string(matches.size()) + " buttons match '" + w[1] +
+             "', pick one with K:" + listing(matches);
+    }
+    const std::size_t k = pick.value_or(0);
+    if (k >= matches.size()) {
+      return "K " + std::to_string(k) + " is past the " + std::to_string(matches.size()) + " matches" +
+             listing(matches);
+    }
+    run_.engine.press_at(engine::view_centre(scene(), *matches[k]));
+    run_.engine.ensure_started();
+    return std::nullopt;
+  }
+
+  Error tap(const Words& w) {
+    if (w.size() != 3) return "usage: tap X Y";
+    const auto x = parse_number<float>(w[1]);
+    const auto y = parse_number<float>(w[2]);
+    if (!x || !y || *x < 0 || *y < 0 || *x > engine::kViewWidth || *y > engine::kViewHeight) {
+      return "tap needs a point of the 1280 x 720 view";
+    }
+    run_.engine.press_at({*x, *y});
+    run_.engine.ensure_started();
+    return std::nullopt;
+  }
+
+  Error frames(const Words& w) {
+    const auto n = w.size() == 2 ? parse_number<long long>(w[1]) : std::nullopt;
+    if (!n || *n < 0) return "usage: frames N (N a whole number from 0)";
+    advance(*n);
+    return std::nullopt;
+  }
+
+  Error seconds(const Words& w) {
+    const auto s = w.size() == 2 ? parse_number<double>(w[1]) : std::nullopt;
+    if (!s || *s < 0 || *s > 1e6) return "usage: seconds S (S from 0)";
+    advance(std::llround(*s / scenes::kFixedFrameSeconds));
+    return std::nullopt;
+  }
+
+  Error rolls(const Words& w) {
+    if (w.size() < 3) return "usage: rolls STREAM V1 V2 ...";
+    std::vector<int> values;
+    for (std::size_t i = 2; i < w.size(); ++i) {
+      const auto v = parse_number<int>(w[i]);
+      if (!v || *v < 0) return "roll values are whole numbers from 0: '" + w[i] + "'";
+      values.push_back(*v);
+    }
+    run_.random.script(w[1], values);
+    return std::nullopt;
+  }
+
+  Error print_state(const Words& w) {
+    if (w.size() != 1) return "usage: state";
+    out_ << state::state_json(run_.load).dump() << '\n';
+    return std::nullopt;
+  }
+
+  Error print_screen(const Words& w) {
+    if (w.size() != 1) return "usage: screen";
+    out_ << screen_json(scene()).dump() << '\n';
+    return std::nullopt;
+  }
+
+  Error network(const Words& w) {
+    if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "usage: network on|off";
+    run_.network.on = w[1] == "on";
+    return std::nullopt;
+  }
+
+  Error screenshot(const Words& w) {
+    if (w.size() != 2) return "usage: screenshot FILE.png";
+    if (!options_.screenshot) return "this build cannot take screenshots";
+    std::string error;
+    if (!options_.screenshot(scene(), w[1], &error)) return "screenshot failed: " + error;
+    return std::nullopt;
+  }
+
+  scenes::GameRun& run_;
+  std::ostream& out_;
+  const DriverOptions& options_;
+};
+
+}  // namespace
+
+bool run_boot_frame(scenes::GameRun& run, std::ostream& err) {
+  if (run.engine.scene() == nullptr) {
+    err << "the game did not start: " << run.engine.error() << '\n';
+    return false;
+  }
+  // The boot scene's frame opens the scene where the game goes on.
+  run.frame();
+  run.engine.ensure_started();
+  return true;
+}
+
+int run_commands(scenes::GameRun& run, std::istream& script, std::ostream& out, std::ostream& err,
+                 const DriverOptions& options) {
+  Driver driver(run, out, options);
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    const Words words = split(line);
+    if (words.empty() || words[0].front() == '#') continue;
+    if (run.engine.scene() == nullptr || !run.engine.error().empty()) {
+      err << "line " << number << ": the game stopped: " << run.engine.error() << '\n';
+      return 1;
+    }
+    if (Error error = driver.execute(words)) {
+      err << "line " << number << ": " << *error << '\n';
+      return 1;
+    }
+    out.flush();
+  }
+  return 0;
+}
+
+int run_script(scenes::GameRun& run, std::istream& script, std::ostream& out, std::ostream& err,
+               const DriverOptions& options) {
+  if (!run_boot_frame(run, err)) return 1;
+  return run_commands(run, script, out, err, options);
+}
+
+}  // namespace wq::app

@@ -1,0 +1,63 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace wq::app {
+
+ParsedOptions parse_options(const std::vector<std::string>& args) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool has_value = i + 1 < args.size();
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--script" || a == "--data-dir" || a == "--seed") {
+      if (!has_value) return {std::nullopt, a + " needs a value"};
+      const std::string& v = args[++i];
+      if (a == "--script") {
+        o.script = v;
+      } else if (a == "--data-dir") {
+        o.data_dir = v;
+      } else {
+        const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
+        if (ec != std::errc{} || end != v.data() + v.size())
+          return {std::nullopt, "--seed takes a whole number"};
+      }
+    } else {
+      return {std::nullopt, "unknown argument '" + a + "'"};
+    }
+  }
+  if (o.headless && o.script.empty() && !o.help)
+    return {std::nullopt, "--headless needs --script FILE (or - for stdin)"};
+  if (!o.headless && !o.script.empty()) return {std::nullopt, "--script goes with --headless"};
+  return {o, {}};
+}
+
+std::string usage() {
+  return "usage: wq [--data-dir DIR] [--seed N]\n"
+         "       wq --headless --script FILE|- [--data-dir DIR] [--seed N]\n"
+         "\n"
+         "Without --headless the game opens its window. Headless, it plays the\n"
+         "script's commands one a line at a fixed 1/60 s frame: press NAME [K],\n"
+         "tap X Y, frames N, seconds S, rolls STREAM V..., state, screen,\n"
+         "network on|off, screenshot FILE.png.\n"
+         "\n"
+         "The save file lives in DIR, else in $WQ_DATA_DIR, else in\n"
+         "$XDG_DATA_HOME/wq (~/.local/share/wq).\n";
+}
+
+std::string data_folder(const Options& options) {
+  if (!options.data_dir.empty()) return options.data_dir;
+  if (const char* dir = std::getenv("WQ_DATA_DIR"); dir != nullptr && *dir != '\0') return dir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+    return std::string(xdg) + "/wq";
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::string(home) + "/.local/share/wq";
+  }
+  return ".wq-data";
+}
+
+}  // namespace wq::app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wq::app {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  std::string script;    // a file, or "-" for standard input
+  std::string data_dir;  // empty: the user's data folder
+  std::uint64_t seed = 0;
+};
+
+// The command line, or a message saying what is wrong with it.
+struct ParsedOptions {
+  std::optional<Options> options;
+  std::string error;
+};
+
+ParsedOptions parse_options(const std::vector<std::string>& args);
+std::string usage();
+// --data-dir, else WQ_DATA_DIR, else the user's data folder.
+std::string data_folder(const Options& options);
+
+}  // namespace wq::app

@@ -1,0 +1,28 @@
+#include "app/window_entry.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/sdl/screenshot.h"
+#include "engine/sdl/window.h"
+
+namespace wq::app {
+
+std::string assets_folder() {
+  if (const char* dir = std::getenv("WQ_ASSETS_DIR"); dir != nullptr && *dir != '\0') return dir;
+  std::error_code ec;
+  const auto beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
+  if (!ec && std::filesystem::is_directory(beside, ec)) return beside.string();
+  return WQ_SOURCE_ASSETS_DIR;
+}
+
+int run_window(scenes::GameRun& run) { return engine::sdl::run_window(run.engine, {assets_folder(), true}); }
+
+std::function<bool(const engine::Scene&, const std::string&, std::string*)> screenshot_function() {
+  return [assets = assets_folder()](const engine::Scene& scene, const std::string& path, std::string* error) {
+    return engine::sdl::screenshot(scene, path, assets, error);
+  };
+}
+
+}  // namespace wq::app

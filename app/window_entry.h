@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene.h"
+#include "scenes/game_run.h"
+
+namespace wq::app {
+
+// Opens the window and plays until it is closed; 1 when there is no display.
+int run_window(scenes::GameRun& run);
+// The driver's `screenshot`, drawn as the window draws.
+std::function<bool(const engine::Scene&, const std::string& path, std::string* error)> screenshot_function();
+// WQ_ASSETS_DIR, else the assets folder beside the program or the sources.
+std::string assets_folder();
+
+}  // namespace wq::app

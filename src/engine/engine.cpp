@@ -1,0 +1,56 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/view.h"
+
+namespace wq::engine {
+
+bool Engine::open(int index) {
+  pending_scene_.reset();
+  std::unique_ptr<Scene> next = factory_ ? factory_(index) : nullptr;
+  if (!next) {
+    error_ = "no scene " + std::to_string(index);
+    log_.error(error_);
+    return false;
+  }
+  if (auto unknown = next->unknown_handlers(); !unknown.empty()) {
+    error_ = "scene " + std::to_string(index) + " binds unknown handlers:";
+    for (const auto& name : unknown) error_ += " " + name;
+    log_.error(error_);
+    return false;
+  }
+  // The old scene's controllers and nodes go before the new one runs.
+  scene_.reset();
+  scene_ = std::move(next);
+  return true;
+}
+
+void Engine::ensure_started() {
+  if (scene_ && !scene_->started()) scene_->start();
+}
+
+void Engine::frame(float seconds) {
+  if (!scene_) return;
+  ensure_started();
+  frame_seconds_ = std::clamp(seconds, 0.0F, kMaxFrameSeconds);
+  ++frames_;
+  scene_->update();
+  scene_->advance_clips(frame_seconds_);
+  events_.deliver();
+  scene_->apply_destroys();
+  if (pending_scene_) {
+    const int index = *pending_scene_;
+    open(index);
+  }
+}
+
+Node* Engine::press_at(Vec2 view_point) {
+  if (!scene_) return nullptr;
+  ensure_started();
+  Node* target = hit_test(*scene_, view_point);
+  if (target != nullptr) scene_->press(*target);
+  return target;
+}
+
+}  // namespace wq::engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/events.h"
+#include "engine/geometry.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+
+namespace wq::engine {
+
+// A pause (a dragged window, a debugger) must not jump timers by minutes.
+inline constexpr float kMaxFrameSeconds = 0.25F;
+
+// Runs one scene at a time, frame by frame.
+//
+// A frame: the scene's start call if it has not had it, the controllers'
+// per-frame routines in their order, the clips, the queued service events,
+// then the deferred destroys and a requested scene load.
+class Engine {
+ public:
+  using SceneFactory = std::function<std::unique_ptr<Scene>(int index)>;
+
+  Engine(Log& log, Random& random, EventQueue& events) : log_(log), random_(random), events_(events) {}
+
+  void set_scene_factory(SceneFactory factory) { factory_ = std::move(factory); }
+  // Replaces the scene at once; only for the first scene of a run.
+  bool open(int index);
+  // Takes effect at the end of the current frame.
+  void load_scene(int index) { pending_scene_ = index; }
+
+  void frame(float seconds);
+  // The start call that a new scene gets before its first frame.
+  void ensure_started();
+
+  Scene* scene() { return scene_.get(); }
+  const Scene* scene() const { return scene_.get(); }
+  float frame_seconds() const { return frame_seconds_; }
+  std::uint64_t frame_count() const { return frames_; }
+  int random_int(std::string_view stream, int n) { return random_.random_int(stream, n); }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  EventQueue& events() { return events_; }
+
+  // A finger at a point of the 1280 x 720 view (origin top left, y down).
+  // Returns the node that took the press, if any.
+  Node* press_at(Vec2 view_point);
+
+  // Set when a scene could not be built (a handler name that no one has).
+  const std::string& error() const { return error_; }
+
+ private:
+  Log& log_;
+  Random& random_;
+  EventQueue& events_;
+  SceneFactory factory_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<int> pending_scene_;
+  float frame_seconds_ = 0;
+  std::uint64_t frames_ = 0;
+  std::string error_;
+};
+
+}  // namespace wq::engine

@@ -1,0 +1,114 @@
+#include "engine/node.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace wq::engine {
+
+int ButtonPart::add_listener(std::function<void()> run, std::string name) {
+  const int id = next_listener_id++;
+  listeners.push_back({id, std::move(run), std::move(name)});
+  return id;
+}
+
+void ButtonPart::remove_listener(int id) {
+  std::erase_if(listeners, [id](const Listener& l) { return l.id == id; });
+}
+
+void BarPart::set_max(float max) {
+  max_ = std::max(0.0F, max);
+  value_ = std::clamp(value_, 0.0F, max_);
+}
+
+void BarPart::set_value(float value) { value_ = std::clamp(value, 0.0F, max_); }
+
+Node::Node(std::string name) : name_(std::move(name)) {}
+
+Node& Node::add_child(std::string name) {
+  auto node = std::make_unique<Node>(std::move(name));
+  node->parent_ = this;
+  children_.push_back(std::move(node));
+  return *children_.back();
+}
+
+std::size_t Node::sibling_index() const {
+  if (parent_ == nullptr) return 0;
+  const auto& siblings = parent_->children_;
+  for (std::size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == this) return i;
+  }
+  return 0;
+}
+
+void Node::move_to_last() {
+  if (parent_ == nullptr) return;
+  auto& siblings = parent_->children_;
+  auto it = siblings.begin() + static_cast<std::ptrdiff_t>(sibling_index());
+  std::rotate(it, it + 1, siblings.end());
+}
+
+Node* Node::child(std::string_view name, std::size_t index) const {
+  for (const auto& c : children_) {
+    if (c->destroyed_ || c->name_ != name) continue;
+    if (index == 0) return c.get();
+    --index;
+  }
+  return nullptr;
+}
+
+Node* Node::find_path(std::string_view path) const {
+  const Node* at = this;
+  while (!path.empty() && at != nullptr) {
+    const auto slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    std::size_t index = 0;
+    if (const auto open = part.find('['); open != std::string_view::npos && part.back() == ']') {
+      const auto digits = part.substr(open + 1, part.size() - open - 2);
+      if (std::from_chars(digits.data(), digits.data() + digits.size(), index).ec != std::errc{})
+        return nullptr;
+      part = part.substr(0, open);
+    }
+    at = at->child(part, index);
+  }
+  return const_cast<Node*>(at);
+}
+
+Node* Node::find(std::string_view name) const {
+  for (const auto& c : children_) {
+    if (c->destroyed_) continue;
+    if (c->name_ == name) return c.get();
+    if (Node* below = c->find(name)) return below;
+  }
+  return nullptr;
+}
+
+bool Node::visible() const {
+  for (const Node* n = this; n != nullptr; n = n->parent_) {
+    if (!n->active_ || n->destroyed_) return false;
+  }
+  return true;
+}
+
+std::string Node::path() const {
+  if (parent_ == nullptr) return name_;
+  return parent_->path() + "/" + name_;
+}
+
+Vec2 Node::world_position() const {
+  Vec2 at = position;
+  for (const Node* n = parent_; n != nullptr; n = n->parent_) at = at + n->position;
+  return at;
+}
+
+float Node::fade_alpha() const {
+  if (!clip.playing || !clip.fade || clip.length <= 0) return 1;
+  return std::clamp(clip.time / clip.length, 0.0F, 1.0F);
+}
+
+void Node::remove_destroyed_children() {
+  std::erase_if(children_, [](const std::unique_ptr<Node>& c) { return c->destroyed_; });
+  for (auto& c : children_) c->remove_destroyed_children();
+}
+
+}  // namespace wq::engine

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace wq::engine {
+
+enum class Align { left, center, right };
+
+struct TextPart {
+  std::string text;
+  int font_size = 24;
+  Color color{};
+  Align align = Align::center;
+};
+
+struct ButtonPart {
+  struct Listener {
+    int id;
+    std::function<void()> run;
+    std::string name;  // what it calls, for the driver's listings
+  };
+  // A disabled button stays visible and swallows presses without acting.
+  bool interactable = true;
+  // Handlers bound by the scene data ("Controller.Handler"); they run first.
+  std::vector<std::string> handlers;
+  // Listeners added by code, run after the bound handlers in the order added.
+  std::vector<Listener> listeners;
+  int next_listener_id = 1;
+
+  int add_listener(std::function<void()> run, std::string name = {});
+  void remove_listener(int id);
+  void remove_all_listeners() { listeners.clear(); }
+};
+
+// A bar keeps its value within 0..max, and the value reads back clamped.
+class BarPart {
+ public:
+  float max() const { return max_; }
+  float value() const { return value_; }
+  void set_max(float max);
+  void set_value(float value);
+
+ private:
+  float max_ = 1;
+  float value_ = 0;
+};
+
+struct InputPart {
+  std::string text;
+};
+
+// Tracks the clip a node plays; the engine advances it every frame.
+struct ClipState {
+  std::string name;
+  float time = 0;
+  float length = 0;
+  bool fade = false;
+  bool playing = false;
+  std::size_t next_event = 0;
+};
+
+class Node {
+ public:
+  explicit Node(std::string name);
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+
+  // New children go last, which draws them on top of their siblings.
+  Node& add_child(std::string name);
+  Node* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+  std::size_t sibling_index() const;
+  void move_to_last();
+
+  // Look-ups skip nodes that are already destroyed.
+  Node* child(std::string_view name, std::size_t index = 0) const;
+  // "a/b/c" below this node; "name[K]" picks the K-th sibling of that name.
+  Node* find_path(std::string_view path) const;
+  // First node of that name in drawing order below this one.
+  Node* find(std::string_view name) const;
+
+  bool active() const { return active_; }
+  void set_active(bool active) { active_ = active; }
+  bool destroyed() const { return destroyed_; }
+  // Active and not destroyed, and so are all its ancestors.
+  bool visible() const;
+  // Slash-separated names from the root, for messages and the driver.
+  std::string path() const;
+
+  Vec2 position;  // centre, as an offset from the parent's centre
+  Vec2 size;
+  Vec2 world_position() const;
+
+  std::optional<std::string> picture;
+  std::optional<TextPart> text;
+  std::optional<ButtonPart> button;
+  std::optional<BarPart> bar;
+  std::optional<InputPart> input;
+  // A full-screen backdrop takes presses so that nothing behind it gets them.
+  bool blocks_presses = false;
+  Color tint{};
+
+  ClipState clip;
+  std::vector<std::string> clip_log;
+  // 0..1: how far the fade of the clip playing on it has come.
+  float fade_alpha() const;
+
+  // Used by the scene's deferred destroy.
+  void mark_destroyed() { destroyed_ = true; }
+  void remove_destroyed_children();
+
+ private:
+  std::string name_;
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  bool active_ = true;
+  bool destroyed_ = false;
+};
+
+}  // namespace wq::engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "engine/geometry.h"
+
+namespace wq::engine::sdl {
+
+// Where a left click or a finger lands on the 1280 x 720 view, for an event
+// read from a window whose renderer has the view's logical size; nothing for
+// any other event.
+std::optional<Vec2> press_point(const SDL_Event& event);
+
+}  // namespace wq::engine::sdl

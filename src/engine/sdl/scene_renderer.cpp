@@ -1,0 +1,151 @@
+#include "engine/sdl/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wq::engine::sdl {
+namespace {
+
+constexpr float kLabelPad = 4;
+constexpr float kInputPad = 8;
+
+std::uint8_t scale(std::uint8_t v, float k) {
+  return static_cast<std::uint8_t>(std::clamp(std::lround(static_cast<float>(v) * k), 0L, 255L));
+}
+
+SDL_FRect to_frect(const ViewRect& box) { return {box.x, box.y, box.w, box.h}; }
+
+ViewRect inset(const ViewRect& box, float by) {
+  return {box.x + by, box.y + by, std::max(0.0F, box.w - 2 * by), std::max(0.0F, box.h - 2 * by)};
+}
+
+float opacity(Color c) { return static_cast<float>(c.a) / 255; }
+
+}  // namespace
+
+Color Look::shade(Color c) const {
+  const float k = dimmed ? kDimmed : 1;
+  return {scale(c.r, tint.r / 255.0F * k), scale(c.g, tint.g / 255.0F * k), scale(c.b, tint.b / 255.0F * k),
+          scale(c.a, alpha)};
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assets_dir, std::string font_path)
+    : renderer_(renderer),
+      fonts_(std::move(font_path)),
+      texts_(renderer, fonts_),
+      pictures_(renderer, std::move(assets_dir)) {}
+
+void SceneRenderer::clear() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SceneRenderer::draw(const Scene& scene) {
+  clear();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  fill({0, 0, kViewWidth, kViewHeight}, kBackground);
+  for (const Node* node : drawing_order(scene)) draw_node(*node, view_rect(scene, *node));
+}
+
+void SceneRenderer::draw_node(const Node& node, const ViewRect& box) {
+  // A panel fading in takes everything on it along.
+  float fade = 1;
+  for (const Node* n = &node; n != nullptr; n = n->parent()) fade *= n->fade_alpha();
+  const Look look{node.tint, opacity(node.tint) * fade, node.button && !node.button->interactable};
+  if (look.alpha <= 0) return;
+  const bool has_box = box.w > 0 && box.h > 0;
+  if (node.picture && has_box) draw_picture(*node.picture, box, look);
+  if (node.bar && has_box) draw_bar(*node.bar, box, look);
+  if (node.input && has_box) draw_input(*node.input, box, look);
+  if (node.text) {
+    const TextPart& t = *node.text;
+    const Color c = look.shade(t.color);
+    // Without a width the text keeps to its own lines, placed around the centre.
+    const int wrap = box.w > 0 ? static_cast<int>(std::lround(box.w)) : 0;
+    draw_text({t.text, t.font_size, pack_rgb(c), t.align, wrap}, opacity(c), box, Place::centred);
+  }
+}
+
+void SceneRenderer::draw_picture(const std::string& name, const ViewRect& box, const Look& look) {
+  // No sprite at all is a plain panel in the node's colour.
+  if (name.empty()) {
+    fill(box, look.shade({255, 255, 255, 255}));
+    return;
+  }
+  SDL_Texture* texture = pictures_.get(name);
+  if (texture == nullptr) {
+    draw_placeholder(name, box, look);
+    return;
+  }
+  const Color c = look.shade({255, 255, 255, 255});
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  const SDL_FRect dst = to_frect(box);
+  SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+}
+
+void SceneRenderer::draw_placeholder(const std::string& name, const ViewRect& box, const Look& look) {
+  fill(box, look.shade(kPlaceholderFill));
+  outline(box, look.shade(kPlaceholderBorder));
+  const ViewRect inner = inset(box, kLabelPad);
+  const Color label = look.shade(kPlaceholderLabel);
+  clip_to(box);
+  draw_text({name, kPlaceholderLabelSize, pack_rgb(label), Align::left, static_cast<int>(inner.w)},
+            opacity(label), inner, Place::top);
+  unclip();
+}
+
+void SceneRenderer::draw_bar(const BarPart& bar, const ViewRect& box, const Look& look) {
+  fill(box, look.shade(kBarBack));
+  const float share = bar.max() > 0 ? bar.value() / bar.max() : 0;
+  if (share > 0) fill({box.x, box.y, box.w * share, box.h}, look.shade(kBarFill));
+}
+
+void SceneRenderer::draw_input(const InputPart& input, const ViewRect& box, const Look& look) {
+  fill(box, look.shade(kInputFill));
+  outline(box, look.shade(kInputBorder));
+  const Color c = look.shade(kInputText);
+  clip_to(box);
+  draw_text({input.text, kInputFontSize, pack_rgb(c), Align::left, 0}, opacity(c), inset(box, kInputPad),
+            Place::centred);
+  unclip();
+}
+
+void SceneRenderer::draw_text(const TextKey& key, float alpha, const ViewRect& box, Place place) {
+  const TextTexture* text = texts_.get(key);
+  if (text == nullptr) return;
+  const auto w = static_cast<float>(text->w);
+  const auto h = static_cast<float>(text->h);
+  float x = box.x + (box.w - w) / 2;
+  if (key.align == Align::left) x = box.x;
+  if (key.align == Align::right) x = box.x + box.w - w;
+  const float y = place == Place::top ? box.y : box.y + (box.h - h) / 2;
+  // Whole pixels keep glyphs crisp.
+  const SDL_FRect dst{std::round(x), std::round(y), w, h};
+  SDL_SetTextureAlphaMod(text->texture.get(), scale(255, alpha));
+  SDL_RenderCopyF(renderer_, text->texture.get(), nullptr, &dst);
+}
+
+void SceneRenderer::fill(const ViewRect& box, Color colour) {
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  const SDL_FRect r = to_frect(box);
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SceneRenderer::outline(const ViewRect& box, Color colour) {
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  const SDL_FRect r = to_frect(box);
+  SDL_RenderDrawRectF(renderer_, &r);
+}
+
+void SceneRenderer::clip_to(const ViewRect& box) {
+  const int x0 = static_cast<int>(std::floor(box.x));
+  const int y0 = static_cast<int>(std::floor(box.y));
+  const SDL_Rect r{x0, y0, static_cast<int>(std::ceil(box.x + box.w)) - x0,
+                   static_cast<int>(std::ceil(box.y + box.h)) - y0};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SceneRenderer::unclip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+
+}  // namespace wq::engine::sdl

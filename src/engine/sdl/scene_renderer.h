@@ -1,0 +1,77 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/scene.h"
+#include "engine/sdl/font_set.h"
+#include "engine/sdl/picture_cache.h"
+#include "engine/sdl/text_cache.h"
+#include "engine/view.h"
+
+namespace wq::engine::sdl {
+
+// What the view shows where the scene draws nothing.
+inline constexpr Color kBackground{24, 26, 32, 255};
+// A sprite the assets folder lacks: a muted box with its name inside.
+inline constexpr Color kPlaceholderFill{78, 84, 102, 255};
+inline constexpr Color kPlaceholderBorder{140, 148, 170, 255};
+inline constexpr Color kPlaceholderLabel{214, 218, 228, 255};
+inline constexpr int kPlaceholderLabelSize = 12;
+inline constexpr Color kBarBack{44, 44, 52, 255};
+inline constexpr Color kBarFill{196, 58, 58, 255};
+inline constexpr Color kInputFill{236, 236, 240, 255};
+inline constexpr Color kInputBorder{120, 120, 132, 255};
+inline constexpr Color kInputText{30, 30, 36, 255};
+inline constexpr int kInputFontSize = 24;
+// A disabled button keeps this share of its brightness.
+inline constexpr float kDimmed = 0.5F;
+
+// How a node's own colours come out: multiplied by its tint, faded by its
+// alpha, darkened when it is a disabled button.
+struct Look {
+  Color tint;
+  float alpha = 1;
+  bool dimmed = false;
+  Color shade(Color c) const;
+};
+
+// Draws a scene's view at the 1280 x 720 logical size into a renderer, the
+// window's and the offscreen one's alike.
+class SceneRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, std::string assets_dir, std::string font_path = default_font_path());
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Empty unless the font could not be opened.
+  const std::string& error() const { return fonts_.error(); }
+
+  // Black where the window shows beyond the view (the letterbox bars).
+  void clear();
+  // The whole target: cleared, then the view.
+  void draw(const Scene& scene);
+
+ private:
+  enum class Place { centred, top };
+
+  void draw_node(const Node& node, const ViewRect& box);
+  void draw_picture(const std::string& name, const ViewRect& box, const Look& look);
+  void draw_placeholder(const std::string& name, const ViewRect& box, const Look& look);
+  void draw_bar(const BarPart& bar, const ViewRect& box, const Look& look);
+  void draw_input(const InputPart& input, const ViewRect& box, const Look& look);
+  void draw_text(const TextKey& key, float alpha, const ViewRect& box, Place place);
+  void fill(const ViewRect& box, Color colour);
+  void outline(const ViewRect& box, Color colour);
+  void clip_to(const ViewRect& box);
+  void unclip();
+
+  SDL_Renderer* renderer_;
+  FontSet fonts_;
+  TextCache texts_;
+  PictureCache pictures_;
+};
+
+}  // namespace wq::engine::sdl

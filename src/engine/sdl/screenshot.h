@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene.h"
+
+namespace wq::engine::sdl {
+
+// Draws the scene's view offscreen as the window would and writes it as a
+// 1280 x 720 PNG. Needs no display. On failure says why in *error.
+bool screenshot(const Scene& scene, const std::string& png_path, const std::string& assets_dir,
+                std::string* error);
+
+}  // namespace wq::engine::sdl

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+
+namespace wq::engine::sdl {
+
+struct WindowOptions {
+  // Where sprites are looked up as "<name>.png".
+  std::string assets_dir;
+  // Without it frames are paced to about 60 a second by waiting.
+  bool vsync = true;
+};
+
+// Opens the game's window and plays until it is closed (0). Without a
+// display, or when the scene cannot be built, it says so on stderr (1).
+int run_window(Engine& engine, const WindowOptions& options);
+
+}  // namespace wq::engine::sdl

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+
+namespace wq::engine {
+
+// A node's box in view coordinates: origin at the view's top left, y down.
+struct ViewRect {
+  float x = 0;
+  float y = 0;
+  float w = 0;
+  float h = 0;
+  bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+};
+
+ViewRect view_rect(const Scene& scene, const Node& node);
+Vec2 view_centre(const Scene& scene, const Node& node);
+// Whether the node's box (its centre, for a node without size) lies in the view.
+bool in_view(const Scene& scene, const Node& node);
+// Visible nodes in drawing order: the canvas, then the overlay on top.
+std::vector<const Node*> drawing_order(const Scene& scene);
+// The top-most visible node under the point that is a button or a backdrop.
+Node* hit_test(Scene& scene, Vec2 view_point);
+
+}  // namespace wq::engine

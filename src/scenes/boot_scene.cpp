@@ -1,0 +1,10 @@
+#include "scenes/scenes.h"
+#include "state/boot_controller.h"
+
+namespace wq::scenes {
+
+void build_boot_scene(Context& context) {
+  context.scene.add_controller<state::BootController>(context.engine, context.load, context.storage);
+}
+
+}  // namespace wq::scenes

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "engine/storage.h"
+#include "services/browser.h"
+#include "services/network.h"
+#include "state/load.h"
+
+namespace wq::scenes {
+
+// What a controller of the game may reach: the engine, its own scene, the one
+// player record of this game and the outside services.
+struct Context {
+  engine::Engine& engine;
+  engine::Scene& scene;
+  state::Load& load;
+  engine::Storage& storage;
+  services::Network& network;
+  services::Browser& browser;
+};
+
+}  // namespace wq::scenes

@@ -1,0 +1,8 @@
+#include "scenes/save_each_frame.h"
+#include "scenes/scenes.h"
+
+namespace wq::scenes {
+
+void build_prologue_scene(Context& context) { context.scene.add_controller<SaveEachFrame>(context.load); }
+
+}  // namespace wq::scenes

@@ -1,0 +1,28 @@
+#include "scenes/scene_factory.h"
+
+#include "scenes/context.h"
+#include "scenes/scenes.h"
+
+namespace wq::scenes {
+
+std::unique_ptr<engine::Scene> build_scene(int index, engine::Engine& engine, state::Load& load,
+                                           engine::Storage& storage, services::Network& network,
+                                           services::Browser& browser) {
+  if (index < kBootScene || index > kMainScene) return nullptr;
+  auto scene = std::make_unique<engine::Scene>(index);
+  Context context{engine, *scene, load, storage, network, browser};
+  switch (index) {
+    case kBootScene:
+      build_boot_scene(context);
+      break;
+    case kPrologueScene:
+      build_prologue_scene(context);
+      break;
+    default:
+      build_main_scene(context);
+      break;
+  }
+  return scene;
+}
+
+}  // namespace wq::scenes

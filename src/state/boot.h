@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/log.h"
+#include "engine/storage.h"
+#include "state/load.h"
+
+namespace wq::state {
+
+inline constexpr int kPrologueScene = 1;
+inline constexpr int kMainScene = 2;
+
+// The start of every run: gives the record its defaults, attaches the save
+// file, reads it when there is one and returns the scene to open. A file that
+// is no save record is kept aside under a ".bad" name and the game starts new.
+int boot(Load& load, engine::Storage& storage, engine::Log& log);
+
+}  // namespace wq::state

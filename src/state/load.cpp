@@ -1,0 +1,65 @@
+#include "state/load.h"
+
+#include <utility>
+
+namespace wq::state {
+
+namespace {
+
+// Every saved field of the record must match the save record's, in order.
+template <class T, std::size_t N, std::size_t M>
+constexpr bool covers(const std::array<RecordField<T>, N>& record, const std::array<SaveField<T>, M>& save) {
+  std::size_t next = 0;
+  for (const auto& field : record) {
+    if (field.saved == nullptr) continue;
+    if (next == M || save[next].name != field.name || save[next].field != field.saved) return false;
+    ++next;
+  }
+  return next == M;
+}
+
+static_assert(covers(kRecordInts, kSaveInts));
+static_assert(covers(kRecordStrings, kSaveStrings));
+
+}  // namespace
+
+void SaveFile::write(std::string text) {
+  if (storage_ == nullptr) return;
+  if (on_disk_ == text) return;
+  if (storage_->write_atomic(kSaveFileName, text)) {
+    on_disk_ = std::move(text);
+    if (failing_ && log_ != nullptr)
+      log_->info("save file written again: " + storage_->full_path(kSaveFileName));
+    failing_ = false;
+    return;
+  }
+  // The old file is intact, so on_disk_ still tells what it holds.
+  if (!failing_ && log_ != nullptr) {
+    log_->error("cannot write the save file " + storage_->full_path(kSaveFileName) +
+                "; the game goes on and keeps trying");
+  }
+  failing_ = true;
+}
+
+void Load::SaveGame() {
+  for (const auto& f : kRecordInts) {
+    if (f.saved != nullptr) sv.*f.saved = this->*f.field;
+  }
+  for (const auto& f : kRecordStrings) sv.*f.saved = this->*f.field;
+  sv.anim_play = anim_play;
+  if (lists_shared_) {
+    sv.equip = equip;
+    sv.item = item;
+  }
+  if (file.attached()) file.write(to_json(sv));
+}
+
+void Load::LoadGame() {
+  for (const auto& f : kRecordInts) {
+    if (f.saved != nullptr) this->*f.field = sv.*f.saved;
+  }
+  for (const auto& f : kRecordStrings) this->*f.field = sv.*f.saved;
+  anim_play = sv.anim_play;
+}
+
+}  // namespace wq::state

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wq::state {
+
+// The saved form of the player record, field for field the save file.
+struct Save {
+  std::vector<std::string> equip;
+  std::vector<std::string> item;
+  int32_t money = 0;
+  int32_t portal = 0;
+  int32_t tutorial = 0;
+  int32_t quest_varo = 0;
+  int32_t subject00 = 0;
+  int32_t subject01 = 0;
+  int32_t lvl = 1;
+  int32_t stats = 5;
+  int32_t curHealth = 250;
+  int32_t curMana = 100;
+  int32_t curExp = 0;
+  int32_t power = 5;
+  int32_t agility = 5;
+  int32_t intellect = 5;
+  int32_t stamina = 5;
+  int32_t attack = 35;
+  int32_t defense = 10;
+  int32_t health = 250;
+  int32_t mana = 100;
+  int32_t exp = 100;
+  int32_t stat_attack = 25;
+  int32_t stat_defense = 10;
+  int32_t stat_health = 250;
+  int32_t stat_weapon = 10;
+  int32_t stat_armor = 0;
+  int32_t stat_equip = 0;
+  std::string lang = "none";
+  std::string system_quest = "subject00";
+  std::string system_reward = "5lvl";
+  std::string suit = "none";
+  std::string rightHand = "none";
+  std::string leftHand = "none";
+  std::string helmet = "none";
+  std::string armor = "none";
+  std::string leggings = "none";
+  std::string boots = "none";
+  std::string bracers = "none";
+  std::string type_weapon = "none";
+  std::string type_set = "none";
+  std::string enemy = "none";
+  std::string ad_type = "none";
+  bool anim_play = false;
+
+  bool operator==(const Save&) const = default;
+};
+
+template <class T>
+struct SaveField {
+  std::string_view name;
+  T Save::*field;
+};
+
+// The file's keys are: "equip", "item", these ints, these strings, "anim_play".
+inline constexpr std::array<SaveField<int32_t>, 26> kSaveInts{{
+    {"money", &Save::money},
+    {"portal", &Save::portal},
+    {"tutorial", &Save::tutorial},
+    {"quest_varo", &Save::quest_varo},
+    {"subject00", &Save::subject00},
+    {"subject01", &Save::subject01},
+    {"lvl", &Save::lvl},
+    {"stats", &Save::stats},
+    {"curHealth", &Save::curHealth},
+    {"curMana", &Save::curMana},
+    {"curExp", &Save::curExp},
+    {"power", &Save::power},
+    {"agility", &Save::agility},
+    {"intellect", &Save::intellect},
+    {"stamina", &Save::stamina},
+    {"attack", &Save::attack},
+    {"defense", &Save::defense},
+    {"health", &Save::health},
+    {"mana", &Save::mana},
+    {"exp", &Save::exp},
+    {"stat_attack", &Save::stat_attack},
+    {"stat_defense", &Save::stat_defense},
+    {"stat_health", &Save::stat_health},
+    {"stat_weapon", &Save::stat_weapon},
+    {"stat_armor", &Save::stat_armor},
+    {"stat_equip", &Save::stat_equip},
+}};
+
+inline constexpr std::array<SaveField<std::string>, 15> kSaveStrings{{
+    {"lang", &Save::lang},
+    {"system_quest", &Save::system_quest},
+    {"system_reward", &Save::system_reward},
+    {"suit", &Save::suit},
+    {"rightHand", &Save::rightHand},
+    {"leftHand", &Save::leftHand},
+    {"helmet", &Save::helmet},
+    {"armor", &Save::armor},
+    {"leggings", &Save::leggings},
+    {"boots", &Save::boots},
+    {"bracers", &Save::bracers},
+    {"type_weapon", &Save::type_weapon},
+    {"type_set", &Save::type_set},
+    {"enemy", &Save::enemy},
+    {"ad_type", &Save::ad_type},
+}};
+
+// One compact JSON object, keys in field order, strings as UTF-8.
+std::string to_json(const Save& save);
+
+// Nothing when the text is not a JSON object. Otherwise every field the text
+// lacks or holds in the wrong type keeps its default, unknown keys are
+// ignored, ints are clamped to 32 bits and list entries that are not strings
+// are dropped; each such repair, and the reason for nothing, goes to `notes`.
+std::optional<Save> parse_save(std::string_view text, std::vector<std::string>* notes);
+
+}  // namespace wq::state

@@ -1,0 +1,17 @@
+#include "state/state_json.h"
+
+namespace wq::state {
+
+nlohmann::ordered_json state_json(const Load& load) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  out["path"] = load.path;
+  out["loot"] = load.loot;
+  out["equip"] = load.equip;
+  out["item"] = load.item;
+  for (const auto& f : kRecordInts) out[std::string(f.name)] = load.*f.field;
+  for (const auto& f : kRecordStrings) out[std::string(f.name)] = load.*f.field;
+  out["anim_play"] = load.anim_play;
+  return out;
+}
+
+}  // namespace wq::state

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/driver.h"
+#include "engine/storage.h"
+#include "scenes/game_run.h"
+
+namespace wq::app {
+namespace {
+
+// A game booted on an in-memory data folder.
+struct DriverFixture : ::testing::Test {
+  engine::MemoryStorage* storage = nullptr;
+  std::unique_ptr<scenes::GameRun> run;
+  std::string presses;
+
+  void SetUp() override { boot(); }
+
+  void boot() {
+    auto owned = std::make_unique<engine::MemoryStorage>();
+    storage = owned.get();
+    run = std::make_unique<scenes::GameRun>(std::move(owned), 1);
+    ASSERT_TRUE(run->start());
+    std::ostringstream err;
+    ASSERT_TRUE(run_boot_frame(*run, err)) << err.str();
+  }
+
+  engine::Node& button(const std::string& name, engine::Vec2 at) {
+    engine::Node& b = run->engine.scene()->canvas().add_child(name);
+    b.position = at;
+    b.size = {100, 60};
+    b.button.emplace();
+    b.button->add_listener(
+        [this, &b] { presses += b.name() + std::to_string(static_cast<int>(b.position.x)) + ";"; },
+        "Test.Handler_" + name);
+    return b;
+  }
+
+  struct Result {
+    int status;
+    std::string out;
+    std::string err;
+  };
+  Result play(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = run_commands(*run, in, out, err, {});
+    return {status, out.str(), err.str()};
+  }
+};
+
+TEST_F(DriverFixture, FreshInstallShowsThePrologueAndTheWholeRecord) {
+  const auto r = play("screen\nstate\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string screen_line;
+  std::string state_line;
+  std::getline(lines, screen_line);
+  std::getline(lines, state_line);
+  const auto screen = nlohmann::json::parse(screen_line);
+  EXPECT_EQ(screen["scene"], 1);
+  EXPECT_EQ(screen["camera"], nlohmann::json::array({0, 0}));
+  const auto state = nlohmann::json::parse(state_line);
+  for (const char* key : {"loot", "loot_money", "equip", "item", "money", "lang", "rightHand", "anim_play"}) {
+    EXPECT_TRUE(state.contains(key)) << key;
+  }
+  EXPECT_EQ(state["lvl"], 1);
+  EXPECT_EQ(state["lang"], "none");
+}
+
+TEST_F(DriverFixture, TimePassesInWholeFramesAndEachFrameSaves) {
+  EXPECT_FALSE(storage->exists("WQ7716.json"));
+  ASSERT_EQ(play("frames 3\nseconds 0.5\n").status, 0);
+  EXPECT_TRUE(storage->exists("WQ7716.json"));
+  EXPECT_EQ(run->engine.frame_count(), 1U + 3U + 30U);
+}
+
+TEST_F(DriverFixture, BadLinesNameTheLineAndTheReason) {
+  struct Case {
+    std::string script;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"frames 1\nfly away\n", "line 2: unknown command 'fly'"},
+      {"# a comment\n\nframes x\n", "line 3: usage: frames N"},
+      {"press nothing_here\n", "line 1: no button 'nothing_here' can be pressed"},
+      {"press a b\n", "line 1: K must be a whole number"},
+      {"tap 2000 10\n", "line 1: tap needs a point"},
+      {"rolls hit\n", "line 1: usage: rolls STREAM"},
+      {"rolls hit 3 -1\n", "line 1: roll values are whole numbers"},
+      {"network maybe\n", "line 1: usage: network on|off"},
+      {"screenshot a.png\n", "line 1: this build cannot take screenshots"},
+  };
+  for (const auto& c : cases) {
+    boot();
+    const auto r = play(c.script);
+    EXPECT_EQ(r.status, 1) << c.script;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << " -> " << r.err;
+  }
+}
+
+TEST_F(DriverFixture, PressPicksByNameThenByHandlerAndOnlyWhatAFingerReaches) {
+  button("ok", {-200, 0});
+  button("ok", {200, 0});
+  button("solo", {0, -300});
+  engine::Node& off = button("off", {-400, -200});
+  off.button->interactable = false;
+  button("covered", {0, 200});
+  engine::Node& card = run->engine.scene()->canvas().add_child("card");
+  card.position = {0, 200};
+  card.size = {300, 100};
+  card.blocks_presses = true;
+  button("far", {2000, 0});  // outside the view
+
+  struct Case {
+    std::string line;
+    int status;
+    std::string presses;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"press solo", 0, "solo0;", ""},
+      {"press Handler_solo", 0, "solo0;", ""},
+      {"press Test.Handler_solo", 0, "solo0;", ""},
+      {"press ok 1", 0, "ok200;", ""},
+      {"press ok 0", 0, "ok-200;", ""},
+      {"press ok", 1, "", "2 buttons match 'ok'"},
+      {"press ok 2", 1, "", "K 2 is past the 2 matches"},
+      {"press off", 1, "", "no button 'off'"},
+      {"press covered", 1, "", "no button 'covered'"},
+      {"press far", 1, "", "no button 'far'"},
+      {"tap 640 660", 0, "solo0;", ""},
+      {"tap 640 160", 0, "", ""},  // on the card's backdrop: swallowed
+  };
+  for (const auto& c : cases) {
+    presses.clear();
+    const auto r = play(c.line + "\n");
+    EXPECT_EQ(r.status, c.status) << c.line << ": " << r.err;
+    EXPECT_EQ(presses, c.presses) << c.line;
+    if (!c.says.empty()) {
+      EXPECT_NE(r.err.find(c.says), std::string::npos) << c.line << ": " << r.err;
+    }
+  }
+  // A failed press lists what can be pressed.
+  const auto r = play("press nothing\n");
+  EXPECT_NE(r.err.find("canvas/solo [Test.Handler_solo]"), std::string::npos) << r.err;
+}
+
+TEST_F(DriverFixture, ScreenListsTextsAndButtonsInTheViewInDrawingOrder) {
+  engine::Scene& scene = *run->engine.scene();
+  scene.camera = {1280, 0};
+  engine::Node& panel = scene.canvas().add_child("panel");
+  panel.position = {1280, 0};
+  panel.add_child("title").text.emplace().text = "Система";
+  engine::Node& b = panel.add_child("go");
+  b.size = {10, 10};
+  scene.bind(b, "Test.Handler_go");
+  b.button->interactable = false;
+  scene.canvas().add_child("elsewhere").text.emplace().text = "not in view";  // at (0,0), left of the view
+  const auto r = play("screen\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto screen = nlohmann::json::parse(r.out);
+  EXPECT_EQ(screen["camera"], nlohmann::json::array({1280, 0}));
+  EXPECT_EQ(screen["texts"], nlohmann::json::parse(R"([{"path":"canvas/panel/title","text":"Система"}])"));
+  EXPECT_EQ(
+      screen["buttons"],
+      nlohmann::json::parse(
+          R"([{"path":"canvas/panel/go","name":"go","handlers":["Test.Handler_go"],"enabled":false}])"));
+}
+
+TEST_F(DriverFixture, RollsScriptTheNamedStream) {
+  ASSERT_EQ(play("rolls hit 5 99\n").status, 0);
+  EXPECT_EQ(run->random.random_int("hit", 100), 5);
+  EXPECT_EQ(run->random.random_int("hit", 100), 99);
+}
+
+TEST_F(DriverFixture, NetworkSwitchesTheSimulatedReachability) {
+  ASSERT_EQ(play("network off\n").status, 0);
+  EXPECT_FALSE(run->network.reachable());
+  ASSERT_EQ(play("network on\n").status, 0);
+  EXPECT_TRUE(run->network.reachable());
+}
+
+}  // namespace
+}  // namespace wq::app

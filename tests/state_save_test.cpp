@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/log.h"
+#include "engine/storage.h"
+#include "state/arith.h"
+#include "state/boot.h"
+#include "state/load.h"
+#include "state/save.h"
+
+namespace wq::state {
+namespace {
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+
+constexpr std::string_view kFirstFile =
+    R"({"equip":[],"item":[],"money":0,"portal":0,"tutorial":0,"quest_varo":0,"subject00":0,"subject01":0,)"
+    R"("lvl":1,"stats":5,"curHealth":250,"curMana":100,"curExp":0,"power":5,"agility":5,"intellect":5,)"
+    R"("stamina":5,"attack":35,"defense":10,"health":250,"mana":100,"exp":100,"stat_attack":25,)"
+    R"("stat_defense":10,"stat_health":250,"stat_weapon":10,"stat_armor":0,"stat_equip":0,"lang":"none",)"
+    R"("system_quest":"subject00","system_reward":"5lvl","suit":"none","rightHand":"none","leftHand":"none",)"
+    R"("helmet":"none","armor":"none","leggings":"none","boots":"none","bracers":"none","type_weapon":"none",)"
+    R"("type_set":"none","enemy":"none","ad_type":"none","anim_play":false})";
+
+const std::string kName(kSaveFileName);
+
+int error_count(const engine::Log& log) {
+  return static_cast<int>(std::count_if(log.entries().begin(), log.entries().end(),
+                                        [](const auto& e) { return e.level == engine::Log::Level::error; }));
+}
+
+class StateSave : public ::testing::Test {
+ protected:
+  int boot_game() { return boot(load, storage, log); }
+  const std::string& file() const { return storage.files.at(kName); }
+  Save file_record() const { return parse_save(file(), nullptr).value(); }
+
+  engine::MemoryStorage storage;
+  engine::Log log;
+  Load load;
+};
+
+TEST_F(StateSave, FirstStartWritesTheDefaultsByteForByte) {
+  EXPECT_EQ(to_json(Save{}), kFirstFile);
+  boot_game();
+  load.SaveGame();
+  EXPECT_EQ(file(), kFirstFile);
+}
+
+TEST_F(StateSave, ChangedRecordSurvivesARestart) {
+  boot_game();
+  load.money = 123456;
+  load.tutorial = 10;
+  load.lvl = 7;
+  load.curHealth = 0;
+  load.exp = kMax;
+  load.stat_weapon = kMin;
+  load.lang = "spa";
+  load.rightHand = "knife00";
+  load.leftHand = "knife00";
+  load.type_weapon = "knife";
+  load.enemy = "chitin3";
+  load.system_quest = "Задача «ñ»";
+  load.anim_play = true;
+  load.equip = {"knife00", "knife00"};
+  load.item = {"health00", "subject00"};
+  load.share_lists();
+  load.SaveGame();
+  EXPECT_NE(file().find("\"system_quest\":\"Задача «ñ»\""), std::string::npos) << file();
+
+  std::vector<std::string> notes;
+  EXPECT_EQ(parse_save(file(), &notes), load.sv);
+  EXPECT_TRUE(notes.empty());
+
+  Load next;
+  EXPECT_EQ(boot(next, storage, log), kMainScene);
+  for (const auto& f : kRecordInts) EXPECT_EQ(next.*f.field, load.*f.field) << f.name;
+  for (const auto& f : kRecordStrings) EXPECT_EQ(next.*f.field, load.*f.field) << f.name;
+  EXPECT_TRUE(next.anim_play);
+  EXPECT_EQ(next.sv.equip, (std::vector<std::string>{"knife00", "knife00"}));
+  EXPECT_EQ(next.sv.item, load.item);
+}
+
+TEST_F(StateSave, ListsComeFromTheSaveRecordUntilShared) {
+  Save saved;
+  saved.equip = {"sword00"};
+  saved.item = {"health00", "health00"};
+  storage.files[kName] = to_json(saved);
+  boot_game();
+
+  // The prologue never lays out the bag: the lists read are written back.
+  load.item.push_back("axe00");
+  load.money = 5;
+  load.SaveGame();
+  EXPECT_EQ(file_record().equip, saved.equip);
+  EXPECT_EQ(file_record().item, saved.item);
+  EXPECT_EQ(file_record().money, 5);
+
+  // The restore takes the ids out of sv; the first layout shares the live lists.
+  load.sv.equip.clear();
+  load.sv.item.clear();
+  load.equip = {"sword00"};
+  load.item = {"health00", "health00", "axe00"};
+  load.share_lists();
+  load.SaveGame();
+  EXPECT_EQ(file_record().equip, load.equip);
+  EXPECT_EQ(file_record().item, load.item);
+
+  load.item.erase(load.item.begin());
+  load.equip.push_back("shield00");
+  load.SaveGame();
+  EXPECT_EQ(file_record().equip, (std::vector<std::string>{"sword00", "shield00"}));
+  EXPECT_EQ(file_record().item, (std::vector<std::string>{"health00", "axe00"}));
+}
+
+TEST_F(StateSave, PendingLootIsNeverSaved) {
+  boot_game();
+  load.loot = {"sword00", "chest01"};
+  load.loot_money = 900;
+  load.SaveGame();
+  EXPECT_EQ(file(), kFirstFile);
+
+  Load next;
+  boot(next, storage, log);
+  EXPECT_TRUE(next.loot.empty());
+  EXPECT_EQ(next.loot_money, 0);
+  EXPECT_EQ(next.money, 0);
+}
+
+TEST_F(StateSave, UnchangedRecordIsNotRewritten) {
+  boot_game();
+  load.SaveGame();
+  load.SaveGame();
+  EXPECT_EQ(storage.writes, 1);
+  load.money = 1;
+  load.SaveGame();
+  load.SaveGame();
+  EXPECT_EQ(storage.writes, 2);
+  EXPECT_EQ(file_record().money, 1);
+  load.money = 0;
+  load.SaveGame();
+  EXPECT_EQ(storage.writes, 3);
+  EXPECT_EQ(file(), kFirstFile);
+}
+
+TEST_F(StateSave, FileReadAtStartCountsAsWritten) {
+  storage.files[kName] = std::string(kFirstFile);
+  boot_game();
+  load.SaveGame();
+  EXPECT_EQ(storage.writes, 0);
+
+  // Same record, other spelling: rewritten once in the game's own form.
+  engine::MemoryStorage spaced;
+  spaced.files[kName] = nlohmann::json::parse(kFirstFile).dump(2);
+  Load other;
+  boot(other, spaced, log);
+  other.SaveGame();
+  other.SaveGame();
+  EXPECT_EQ(spaced.writes, 1);
+  EXPECT_EQ(spaced.files.at(kName), kFirstFile);
+}
+
+TEST_F(StateSave, WriteFailureIsLoggedOnceAndRecovers) {
+  boot_game();
+  load.SaveGame();
+  storage.fail_writes = true;
+  for (int frame = 1; frame <= 5; ++frame) {
+    load.money = frame;
+    load.SaveGame();
+  }
+  EXPECT_EQ(error_count(log), 1);
+  EXPECT_TRUE(log.contains(load.path));
+  EXPECT_EQ(file(), kFirstFile);  // the old file is intact
+
+  storage.fail_writes = false;
+  load.SaveGame();  // nothing changed since the failed frame, still written
+  EXPECT_EQ(file_record().money, 5);
+  EXPECT_EQ(storage.writes, 2);
+  EXPECT_TRUE(log.contains("written again"));
+
+  // A later failure is news again.
+  storage.fail_writes = true;
+  load.money = 6;
+  load.SaveGame();
+  load.SaveGame();
+  EXPECT_EQ(error_count(log), 2);
+}
+
+struct ParseCase {
+  const char* label;
+  const char* key;
+  const char* value;  // JSON text; null removes the key
+  std::function<void(Save&)> expect;
+};
+
+// A record away from the defaults, so that a field falling back shows.
+Save sample() {
+  Save s;
+  s.equip = {"sword00"};
+  s.item = {"health00"};
+  s.money = 77;
+  s.lvl = 4;
+  s.lang = "eng";
+  s.anim_play = true;
+  return s;
+}
+
+TEST(StateSaveParse, RepairsFieldByField) {
+  const std::vector<ParseCase> cases = {
+      {"missing int", "lvl", nullptr, [](Save& s) { s.lvl = 1; }},
+      {"missing string", "lang", nullptr, [](Save& s) { s.lang = "none"; }},
+      {"missing list", "equip", nullptr, [](Save& s) { s.equip.clear(); }},
+      {"missing flag", "anim_play", nullptr, [](Save& s) { s.anim_play = false; }},
+      {"int as string", "lvl", R"("4")", [](Save& s) { s.lvl = 1; }},
+      {"fraction", "money", "2.5", [](Save& s) { s.money = 0; }},
+      {"int as bool", "money", "true", [](Save& s) { s.money = 0; }},
+      {"string as int", "lang", "5", [](Save& s) { s.lang = "none"; }},
+      {"list as string", "item", R"("health00")", [](Save& s) { s.item.clear(); }},
+      {"flag as int", "anim_play", "1", [](Save& s) { s.anim_play = false; }},
+      {"non-strings in list", "item", R"(["a",1,null,"b",["c"],{}])",
+       [](Save& s) {
+         s.item = {"a", "b"};
+       }},
+      {"above 32 bits", "money", "3000000000", [](Save& s) { s.money = kMax; }},
+      {"below 32 bits", "money", "-3000000000", [](Save& s) { s.money = kMin; }},
+      {"above 64 bits", "money", "99999999999999999999999", [](Save& s) { s.money = kMax; }},
+      {"largest unsigned", "money", "18446744073709551615", [](Save& s) { s.money = kMax; }},
+      {"exponent", "money", "-1e30", [](Save& s) { s.money = kMin; }},
+  };
+  for (const auto& c : cases) {
+    auto doc = nlohmann::ordered_json::parse(to_json(sample()));
+    if (c.value == nullptr) {
+      doc.erase(c.key);
+    } else {
+      doc[c.key] = nlohmann::ordered_json::parse(c.value);
+    }
+    Save expected = sample();
+    c.expect(expected);
+    std::vector<std::string> notes;
+    EXPECT_EQ(parse_save(doc.dump(), &notes), expected) << c.label;
+    EXPECT_FALSE(notes.empty()) << c.label;
+  }
+}
+
+TEST(StateSaveParse, AcceptsLimitsWholeNumbersAndUnknownKeys) {
+  auto doc = nlohmann::ordered_json::parse(to_json(sample()));
+  doc["money"] = kMax;
+  doc["stat_weapon"] = kMin;
+  doc["lvl"] = 3.0;
+  doc["gold"] = 5;
+  doc["lang"] = "portu";
+  std::vector<std::string> notes;
+  const auto save = parse_save(doc.dump(), &notes);
+  ASSERT_TRUE(save);
+  EXPECT_EQ(save->money, kMax);
+  EXPECT_EQ(save->stat_weapon, kMin);
+  EXPECT_EQ(save->lvl, 3);
+  EXPECT_EQ(save->lang, "portu");
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NE(notes[0].find("gold"), std::string::npos);
+}
+
+TEST(StateSaveParse, RefusesWhatIsNoObject) {
+  const std::string truncated(kFirstFile.substr(0, kFirstFile.size() / 2));
+  for (const std::string text : {"", "   ", "{", "save", "[]", R"([{"money":1}])", R"("text")", "42", "null",
+                                 truncated.c_str(), "\xEF\xBB"}) {
+    std::vector<std::string> notes;
+    EXPECT_FALSE(parse_save(text, &notes)) << text;
+    EXPECT_EQ(notes.size(), 1u) << text;
+  }
+}
+
+struct TempDir {
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "wq-state-XXXXXX").string();
+    path = ::mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(StateSaveDir, WritesTheRealFileInTheDataFolder) {
+  TempDir dir;
+  engine::DirStorage storage(dir.path);
+  engine::Log log;
+  Load load;
+  EXPECT_EQ(boot(load, storage, log), kPrologueScene);
+  EXPECT_EQ(load.path, (dir.path / "WQ7716.json").string());
+  load.SaveGame();
+  EXPECT_EQ(read_file(dir.path / "WQ7716.json"), kFirstFile);
+
+  load.tutorial = 10;
+  load.lang = "rus";
+  load.SaveGame();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);  // no temp file left
+  Load next;
+  EXPECT_EQ(boot(next, storage, log), kMainScene);
+  EXPECT_EQ(next.lang, "rus");
+
+  std::ofstream(dir.path / "WQ7716.json", std::ios::binary | std::ios::trunc) << R"({"money":)";
+  Load third;
+  EXPECT_EQ(boot(third, storage, log), kPrologueScene);
+  EXPECT_EQ(read_file(dir.path / "WQ7716.json.bad"), R"({"money":)");
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "WQ7716.json"));
+}
+
+TEST(StateArith, SaturatesAtTheInt32Limits) {
+  constexpr int64_t kBig = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kSmall = std::numeric_limits<int64_t>::min();
+  struct Case {
+    int32_t a;
+    int64_t b;
+    int32_t sum, difference, product;
+  };
+  const Case cases[] = {
+      {2, 3, 5, -1, 6},
+      {-7, 3, -4, -10, -21},
+      {kMax, 1, kMax, kMax - 1, kMax},
+      {kMin, -1, kMin, kMin + 1, kMax},
+      {kMin, 2, kMin + 2, kMin, kMin},
+      {-5, 3'000'000'000, kMax, kMin, kMin},
+      {0, kBig, kMax, kMin, 0},
+      {0, kSmall, kMin, kMax, 0},
+      {2, kSmall, kMin, kMax, kMin},
+      {-1, kBig, kMax, kMin, kMin},
+      {kMax, kMin, -1, kMax, kMin},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sat_add(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(sat_sub(c.a, c.b), c.difference) << c.a << " - " << c.b;
+    EXPECT_EQ(sat_mul(c.a, c.b), c.product) << c.a << " * " << c.b;
+  }
+}
+
+}  // namespace
+}  // namespace wq::state
