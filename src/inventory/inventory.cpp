@@ -1,0 +1,68 @@
+#include "inventory/inventory.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace wq::inventory {
+namespace {
+
+constexpr std::string_view kChitinSet[] = {"chitin00", "chitin01", "chitin02", "chitin03",
+                                           "chitin04", "chitin05", "chitin06"};
+constexpr std::string_view kScroll[] = {"scroll00"};
+constexpr std::string_view kChest[] = {"chest00"};
+
+}  // namespace
+
+Inventory::Inventory(const scenes::Context& context, Wiring wiring)
+    : Controller("Inventory"), context_(context), load_(context.load), wiring_(std::move(wiring)) {
+  wire_panels();
+  register_handlers();
+}
+
+// Icons need parents; a scene that forgot one still gets a working, if unplaced, inventory.
+void Inventory::wire_panels() {
+  constexpr const char* kNames[] = {"inventory_screen", "equip_panel", "bag_panel"};
+  for (std::size_t i = 0; i < wiring_.canvas_inventory.size(); ++i) {
+    if (wiring_.canvas_inventory[i] != nullptr) continue;
+    context_.engine.log().error(std::string("the inventory has no ") + kNames[i] + "; it makes its own");
+    wiring_.canvas_inventory[i] = &context_.scene.canvas().add_child(kNames[i]);
+  }
+}
+
+void Inventory::register_handlers() {
+  engine::Scene& scene = context_.scene;
+  const auto handler = [&](std::string name, std::function<void()> run) {
+    scene.add_handler(*this, name, std::move(run));
+  };
+
+  for (const items::Item& item : items::all())
+    handler("Add_" + std::string(item.id), [this, &item] { put_in_bag(item); });
+  for (const items::WornKey& key : items::worn_keys())
+    handler("Equip_" + std::string(key.key), [this, &key] { put_on(key); });
+  for (const items::Slot& slot : items::slots())
+    handler("Equip_empty_" + std::string(slot.name), [this, &slot] { Equip_empty(slot.index); });
+
+  handler("Add_empty", [this] { Add_empty(); });
+  handler("Destroy_empty", [this] { Destroy_empty(); });
+  handler("Sort", [this] { Sort(); });
+  handler("Loot", [this] { Loot(); });
+  handler("Handler_ch1", [this] { Handler_ch1(); });
+  handler("Handler_set", [this] { Handler_set(); });
+
+  handler("Develop_HEALTH", [this] { load_.curHealth = load_.health; });
+  handler("Develop_SET", [this] { develop_add(kChitinSet); });
+  handler("Develop_SCROLL", [this] { develop_add(kScroll); });
+  handler("Develop_CHEST00", [this] { develop_add(kChest); });
+}
+
+// The developer shortcuts put items in the way every run-time insertion does.
+void Inventory::develop_add(std::span<const std::string_view> ids) {
+  for (std::string_view id : ids) {
+    Destroy_empty();
+    Add(id);
+  }
+  Sort();
+}
+
+}  // namespace wq::inventory

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/controller.h"
+#include "engine/node.h"
+#include "inventory/card_fields.h"
+#include "inventory/wiring.h"
+#include "items/catalogue.h"
+#include "items/worn_keys.h"
+#include "scenes/context.h"
+
+namespace wq::inventory {
+
+inline constexpr int kBagCells = 16;
+// A free bag cell; no item id reads like it.
+inline constexpr std::string_view kPlaceholderName = "empty";
+
+// The hero's bag and equipment on the main scene: 16 bag cells, ten slot icons, the selected item, and
+// the hero's attack, defense and health, derived again every frame from what is worn.
+//
+// Its operations are also scene handlers, "Inventory.Add_sword00", "Inventory.Equip_knife00L",
+// "Inventory.Equip_empty_weapon", "Inventory.Sort", "Inventory.Loot" and the rest.
+class Inventory final : public engine::Controller {
+ public:
+  Inventory(const scenes::Context& context, Wiring wiring);
+
+  // Rebuilds the worn items and the bag from the save.
+  void start() override;
+  // Saves, then derives the characteristics and refreshes the screen.
+  void update() override;
+
+  // --- What the other rooms call ---
+
+  // Items in the bag, 0 to 16. Whoever gives items makes sure first of a free cell for each.
+  int has_bag() const { return has_bag_; }
+  // Takes the first placeholder out, ahead of an add; does nothing when no placeholder is left.
+  void Destroy_empty();
+  // Lays the 16 cells out on the grid and from then on saves the live bag and worn lists.
+  void Sort();
+  // Moves the pending loot ids it knows into the bag, as far as there is room, and the coins to the purse.
+  void Loot();
+  // Chapter one's exit: takes the borrowed quest sword back, then hands the chapter's loot over.
+  void Handler_ch1();
+
+  // The add operation of an item id. Refused, and logged, for an unknown id or a full bag.
+  bool Add(std::string_view id);
+  // The equip operation of a worn key. Refused, and logged, for an unknown key.
+  bool Equip(std::string_view worn_key);
+  // The empty-slot operation of a slot index 0 to 9.
+  void Equip_empty(int slot);
+  // Appends one placeholder.
+  void Add_empty();
+  // Forgets the class of gear once neither weapon nor armour is worn.
+  void Handler_set();
+
+  // --- What the screen holds ---
+
+  // Bag icons first, then placeholders.
+  const std::vector<engine::Node*>& bag_cells() const { return item_; }
+  // One icon per slot index.
+  const std::vector<engine::Node*>& slot_icons() const { return equip_; }
+  // The bag icons of the two quest trophies, oldest first.
+  const std::vector<engine::Node*>& quest_item_obj() const { return quest_item_obj_; }
+  const std::vector<engine::Node*>& quest_item_obj2() const { return quest_item_obj2_; }
+  int empty_bag() const { return empty_bag_; }
+  bool eq() const { return eq_; }
+  bool start_eq() const { return start_eq_; }
+  const CardFields& card() const { return card_; }
+  // What the worn item of each hand added, and of each armour slot.
+  const std::array<int32_t, 2>& item_stat_weapon() const { return item_stat_weapon_; }
+  const std::array<int32_t, 5>& item_stat_armor() const { return item_stat_armor_; }
+  const Wiring& wiring() const { return wiring_; }
+
+ private:
+  void register_handlers();
+  void wire_panels();
+
+  // The restore at scene start.
+  void CreateEquip();
+  void CreateInventory();
+  bool take_worn(std::string_view worn_key);
+  bool take_worn_first(std::span<const std::string_view> chain);
+  void log_not_restored(bool bag_overflowed);
+
+  // The per-item operations, one routine per family.
+  bool put_in_bag(const items::Item& item);
+  void put_on(const items::WornKey& key);
+  void place_slot_icon(int slot, engine::Node& icon);
+  int32_t& stat_entry(int slot);
+
+  // Icon presses: the selections that open the item cards.
+  void select_bag_item(const items::Item& item, engine::Node* icon);
+  void select_worn_item(const items::WornKey& key, engine::Node* icon);
+
+  // The per-frame refresh, after the save.
+  void refresh_numbers();
+  void derive_characteristics();
+  void refresh_derived_labels();
+  void refresh_buttons();
+
+  void develop_add(std::span<const std::string_view> ids);
+
+  engine::Node* bag_panel() const { return wiring_.canvas_inventory[2]; }
+  engine::Node* equip_panel() const { return wiring_.canvas_inventory[1]; }
+
+  scenes::Context context_;
+  state::Load& load_;
+  Wiring wiring_;
+
+  std::vector<engine::Node*> item_;
+  std::vector<engine::Node*> equip_;
+  std::vector<engine::Node*> quest_item_obj_;
+  std::vector<engine::Node*> quest_item_obj2_;
+  int has_bag_ = 0;
+  int empty_bag_ = 0;
+  bool eq_ = false;
+  bool start_eq_ = false;
+  CardFields card_;
+  std::array<int32_t, 2> item_stat_weapon_{};
+  std::array<int32_t, 5> item_stat_armor_{};
+};
+
+}  // namespace wq::inventory

@@ -1,0 +1,17 @@
+#pragma once
+
+// Label formats of the inventory screen (labels_table.cpp); "{}" marks the number.
+
+#include "ui/text.h"
+
+namespace wq::inventory {
+
+struct DerivedLabels {
+  ui::Text attack;
+  ui::Text defense;
+  ui::Text health;
+};
+
+const DerivedLabels& derived_labels();
+
+}  // namespace wq::inventory

@@ -1,0 +1,84 @@
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+
+#include "inventory/inventory.h"
+#include "inventory/labels.h"
+#include "state/arith.h"
+
+namespace wq::inventory {
+namespace {
+
+constexpr int kSuitNumber = 44;
+
+void set_text(engine::Node* node, std::string text) {
+  if (node == nullptr) return;
+  if (!node->text) node->text.emplace();
+  node->text->text = std::move(text);
+}
+
+void set_picture(engine::Node* node, const std::vector<std::string>& pictures, std::size_t index) {
+  if (node != nullptr && index < pictures.size()) node->picture = pictures[index];
+}
+
+void set_enabled(engine::Node* node, bool enabled) {
+  if (node == nullptr) return;
+  if (!node->button) node->button.emplace();
+  node->button->interactable = enabled;
+}
+
+}  // namespace
+
+// Every frame, whether the screen is on view or not, with no check for change. The save comes first,
+// so a file holds the characteristics the frame before derived.
+void Inventory::update() {
+  load_.SaveGame();
+  refresh_numbers();
+  derive_characteristics();
+  refresh_derived_labels();
+  refresh_buttons();
+}
+
+void Inventory::derive_characteristics() {
+  load_.attack = state::sat_add(load_.stat_attack, load_.stat_weapon);
+  load_.defense = state::sat_add(load_.stat_defense, load_.stat_armor);
+  load_.health = state::sat_add(load_.stat_health, load_.stat_equip);
+}
+
+void Inventory::refresh_numbers() {
+  set_text(wiring_.text_info[0], fmt::format("{}", load_.money));
+  set_text(wiring_.text_info[1], fmt::format("{}\nlvl", load_.lvl));
+  const int32_t numbers[] = {load_.stats, load_.power, load_.agility, load_.intellect, load_.stamina};
+  for (std::size_t i = 0; i < wiring_.text_stats.size(); ++i)
+    set_text(wiring_.text_stats[i], fmt::format("{}", numbers[i]));
+}
+
+void Inventory::refresh_derived_labels() {
+  // Another language code leaves these three as they were.
+  const DerivedLabels& labels = derived_labels();
+  const std::pair<const ui::Text*, int32_t> derived[] = {
+      {&labels.attack, load_.attack}, {&labels.defense, load_.defense}, {&labels.health, load_.health}};
+  for (std::size_t i = 0; i < wiring_.text_data.size(); ++i) {
+    if (const auto format = ui::pick(*derived[i].first, load_.lang))
+      set_text(wiring_.text_data[i], fmt::format(fmt::runtime(*format), derived[i].second));
+  }
+}
+
+// The point handlers test nothing: these switches are what keeps a point from being spent without one.
+void Inventory::refresh_buttons() {
+  engine::Node* suit = wiring_.button_suit[0];
+  const bool suit_on = load_.quest_varo != 0;
+  set_enabled(suit, suit_on);
+  if (suit_on) {
+    set_picture(suit, wiring_.sprite_item, kSuitNumber);
+  } else {
+    set_picture(suit, wiring_.sprite_empty, 0);
+  }
+
+  const bool points = load_.stats >= 1;
+  for (engine::Node* button : wiring_.button_stats) set_enabled(button, points);
+  for (engine::Node* button : wiring_.button_stats) set_picture(button, wiring_.sprite_stats, points ? 1 : 0);
+}
+
+}  // namespace wq::inventory

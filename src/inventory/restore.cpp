@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <string>
+
+#include "inventory/inventory.h"
+#include "inventory/orders.h"
+
+namespace wq::inventory {
+namespace {
+
+constexpr int32_t kBareHandAttack = 10;
+
+bool take(std::vector<std::string>& saved, std::string_view id) {
+  const auto it = std::ranges::find(saved, id);
+  if (it == saved.end()) return false;
+  saved.erase(it);
+  return true;
+}
+
+std::string joined(const std::vector<std::string>& ids) {
+  std::string out;
+  for (const std::string& id : ids) out += (out.empty() ? "" : ", ") + id;
+  return out;
+}
+
+}  // namespace
+
+// Runs once, before the scene's first frame and so before its first save.
+void Inventory::start() {
+  has_bag_ = 0;
+  empty_bag_ = kBagCells;
+  eq_ = false;
+  start_eq_ = false;
+  card_.set = items::kNoneId;
+  // The add and equip operations count these up again from what the save holds.
+  load_.subject00 = 0;
+  load_.subject01 = 0;
+  load_.stat_weapon = kBareHandAttack;
+  load_.stat_armor = 0;
+  load_.stat_equip = 0;
+  CreateEquip();
+}
+
+// One operation per slot, in slot order, so that each icon lands at its slot's index.
+void Inventory::CreateEquip() {
+  const RightHand* right = nullptr;
+  for (const RightHand& candidate : right_hand_chain()) {
+    if (take_worn(candidate.worn_key)) {
+      right = &candidate;
+      break;
+    }
+  }
+  if (right == nullptr) Equip_empty(items::kWeaponSlot);
+  const LeftHand left = right == nullptr ? LeftHand::kNothing : right->left;
+  if (!take_worn_first(left_hand_chain(left))) Equip_empty(items::kShieldSlot);
+
+  for (int slot = items::kHelmetSlot; slot <= items::kBracersSlot; ++slot) {
+    if (!take_worn_first(armour_chain(slot))) Equip_empty(slot);
+  }
+  for (int slot = items::kBracersSlot + 1; slot < items::kSlotCount; ++slot) Equip_empty(slot);
+  start_eq_ = true;
+  CreateInventory();
+}
+
+// The saved bag comes back sorted by the fixed order, each id as often as it was saved.
+void Inventory::CreateInventory() {
+  const auto order = bag_restore_order();
+  bool overflow = false;
+  for (auto id = order.begin(); id != order.end();) {
+    if (std::ranges::find(load_.sv.item, *id) == load_.sv.item.end()) {
+      ++id;
+      continue;
+    }
+    // An edited file may hold more than the bag can show; the rest is dropped.
+    if (has_bag_ >= kBagCells) {
+      overflow = true;
+      break;
+    }
+    take(load_.sv.item, *id);
+    Add(*id);
+    id = order.begin();
+  }
+  while (empty_bag_ > 0 && item_.size() < kBagCells) Add_empty();
+  log_not_restored(overflow);
+  Sort();
+}
+
+bool Inventory::take_worn(std::string_view worn_key) {
+  const items::WornKey* key = items::find_worn_key(worn_key);
+  if (key == nullptr || !take(load_.sv.equip, key->id)) return false;
+  put_on(*key);
+  return true;
+}
+
+bool Inventory::take_worn_first(std::span<const std::string_view> chain) {
+  return std::ranges::any_of(chain, [this](std::string_view key) { return take_worn(key); });
+}
+
+// What the save held that no slot or cell took is gone from the next file written.
+void Inventory::log_not_restored(bool bag_overflowed) {
+  engine::Log& log = context_.engine.log();
+  if (!load_.sv.equip.empty()) log.info("worn ids not restored: " + joined(load_.sv.equip));
+  if (load_.sv.item.empty()) return;
+  const std::string text = "bag ids not restored: " + joined(load_.sv.item);
+  if (bag_overflowed) {
+    log.error("the saved bag holds more than 16 items; " + text);
+  } else {
+    log.info(text);
+  }
+}
+
+}  // namespace wq::inventory

@@ -1,0 +1,89 @@
+#pragma once
+
+// A game booted straight onto the main scene from a save, with its inventory at hand.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/storage.h"
+#include "inventory/inventory.h"
+#include "scenes/game_run.h"
+#include "state/load.h"
+#include "state/save.h"
+
+namespace wq::inventory::testing {
+
+class InventoryGame {
+ public:
+  // The save's `tutorial` is set to 10 so that boot opens the main scene.
+  explicit InventoryGame(state::Save save) {
+    save.tutorial = 10;
+    auto owned = std::make_unique<engine::MemoryStorage>();
+    storage = owned.get();
+    storage->files[std::string(state::kSaveFileName)] = state::to_json(save);
+    run = std::make_unique<scenes::GameRun>(std::move(owned), 1);
+    EXPECT_TRUE(run->start());
+    run->frame();  // the boot scene's frame opens scene 2
+    run->engine.ensure_started();
+    EXPECT_NE(scene().controller<Inventory>(), nullptr);
+  }
+
+  engine::Scene& scene() { return *run->engine.scene(); }
+  Inventory& inventory() { return *scene().controller<Inventory>(); }
+  state::Load& load() { return run->load; }
+  engine::Log& log() { return run->log; }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) run->frame();
+  }
+  bool call(const std::string& handler) { return scene().call_handler("Inventory." + handler); }
+
+  static std::vector<std::string> names(const std::vector<engine::Node*>& nodes) {
+    std::vector<std::string> out;
+    for (const engine::Node* node : nodes) out.push_back(node->name());
+    return out;
+  }
+  std::vector<std::string> cells() { return names(inventory().bag_cells()); }
+  std::vector<std::string> slots() { return names(inventory().slot_icons()); }
+
+  // The bag icons' names followed by placeholders up to 16 cells.
+  static std::vector<std::string> bag_of(std::vector<std::string> ids) {
+    ids.resize(kBagCells, std::string(kPlaceholderName));
+    return ids;
+  }
+
+  bool logged_error(std::string_view part) const {
+    for (const auto& entry : run->log.entries()) {
+      if (entry.level == engine::Log::Level::error && entry.text.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  engine::MemoryStorage* storage = nullptr;
+  std::unique_ptr<scenes::GameRun> run;
+};
+
+inline state::Save save_with(std::vector<std::string> bag, std::vector<std::string> worn) {
+  state::Save save;
+  save.item = std::move(bag);
+  save.equip = std::move(worn);
+  save.lang = "eng";
+  return save;
+}
+
+inline const std::vector<std::string> kBareSlots = {
+    "empty_weapon", "empty_shield",  "empty_helmet", "empty_armor", "empty_leggings",
+    "empty_boots",  "empty_bracers", "empty_cloak",  "empty_ring",  "empty_amulet"};
+
+// The bare slots with some replaced: {slot index, icon name}.
+inline std::vector<std::string> slots_with(std::initializer_list<std::pair<int, std::string>> worn) {
+  std::vector<std::string> out = kBareSlots;
+  for (const auto& [slot, name] : worn) out[static_cast<std::size_t>(slot)] = name;
+  return out;
+}
+
+}  // namespace wq::inventory::testing

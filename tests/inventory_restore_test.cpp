@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "inventory_fixture.h"
+
+namespace wq::inventory {
+namespace {
+
+using testing::InventoryGame;
+using testing::kBareSlots;
+using testing::save_with;
+using testing::slots_with;
+using Ids = std::vector<std::string>;
+
+struct RestoreCase {
+  const char* what;
+  Ids bag;
+  Ids worn;
+  Ids cells;  // bag icons only; placeholders fill up to 16
+  std::vector<std::string> slots;
+  Ids record_worn;
+  int stat_weapon;
+  int stat_armor;
+  const char* type_weapon;
+  const char* type_set;
+};
+
+const RestoreCase kRestoreCases[] = {
+    {"a new game", {}, {}, {}, kBareSlots, {}, 10, 0, "none", "none"},
+    {"bag in the fixed order, a dagger beside a sword dropped",
+     {"chest00", "sword00", "chest00"},
+     {"sword01", "shield00", "knife00"},
+     {"sword00", "chest00", "chest00"},
+     slots_with({{0, "sword01"}, {1, "shield00"}}),
+     {"sword01", "shield00"},
+     140,
+     10,
+     "sword",
+     "medium"},
+    {"daggers come back lowest first in the right hand",
+     {},
+     {"knife02", "knife00"},
+     {},
+     slots_with({{0, "knife00R"}, {1, "knife02L"}}),
+     {"knife00", "knife02"},
+     130,
+     0,
+     "knife",
+     "light"},
+    {"the quest dagger goes left of an ordinary dagger",
+     {},
+     {"subject04", "knife01"},
+     {},
+     slots_with({{0, "knife01R"}, {1, "subject04L"}}),
+     {"knife01", "subject04"},
+     190,
+     0,
+     "knife",
+     "light"},
+    {"a shield with no weapon is dropped", {}, {"shield00"}, {}, kBareSlots, {}, 10, 0, "none", "none"},
+    {"nothing beside the quest sword",
+     {},
+     {"subject04", "subject03", "shield00"},
+     {},
+     slots_with({{0, "subject03"}}),
+     {"subject03"},
+     310,
+     0,
+     "sword",
+     "medium"},
+    {"nothing beside an axe, heavy armour with it",
+     {},
+     {"shield01", "axe01", "armor01", "subject04"},
+     {},
+     slots_with({{0, "axe01"}, {3, "armor01"}}),
+     {"axe01", "armor01"},
+     170,
+     40,
+     "axe",
+     "heavy"},
+    {"a shield beside a dagger is dropped",
+     {},
+     {"shield01", "knife00"},
+     {},
+     slots_with({{0, "knife00R"}}),
+     {"knife00"},
+     40,
+     0,
+     "knife",
+     "light"},
+    {"a second helmet is dropped; the chain's first wins",
+     {},
+     {"helmet10", "helmet00"},
+     {},
+     slots_with({{2, "helmet00"}}),
+     {"helmet00"},
+     10,
+     10,
+     "none",
+     "heavy"},
+    {"the whole chitin set, its shield adding what its card shows",
+     {},
+     {"chitin06", "chitin05", "chitin04", "chitin03", "chitin02", "chitin01", "chitin00"},
+     {},
+     slots_with({{0, "chitin00"},
+                 {1, "chitin01"},
+                 {2, "chitin02"},
+                 {3, "chitin03"},
+                 {4, "chitin04"},
+                 {5, "chitin05"},
+                 {6, "chitin06"}}),
+     {"chitin00", "chitin01", "chitin02", "chitin03", "chitin04", "chitin05", "chitin06"},
+     110,
+     124,
+     "sword",
+     "medium"},
+    {"ids no item has are not restored",
+     {"bogus", "health00", "knife00R"},
+     {"knife00R", "none"},
+     {"health00"},
+     kBareSlots,
+     {},
+     10,
+     0,
+     "none",
+     "none"},
+};
+
+TEST(InventoryRestore, RebuildsSlotsTotalsAndBagFromTheSave) {
+  for (const RestoreCase& c : kRestoreCases) {
+    SCOPED_TRACE(c.what);
+    state::Save save = save_with(c.bag, c.worn);
+    // Saved totals are replaced by what the worn items add.
+    save.stat_weapon = 999;
+    save.stat_armor = 999;
+    save.type_weapon = "axe";
+    save.type_set = "heavy";
+    InventoryGame game(save);
+
+    EXPECT_EQ(game.cells(), InventoryGame::bag_of(c.cells));
+    EXPECT_EQ(game.slots(), c.slots);
+    EXPECT_EQ(game.load().equip, c.record_worn);
+    EXPECT_EQ(game.load().item, c.cells);
+    EXPECT_EQ(game.load().stat_weapon, c.stat_weapon);
+    EXPECT_EQ(game.load().stat_armor, c.stat_armor);
+    EXPECT_EQ(game.load().type_weapon, c.type_weapon);
+    EXPECT_EQ(game.load().type_set, c.type_set);
+    EXPECT_EQ(game.inventory().has_bag(), static_cast<int>(c.cells.size()));
+    EXPECT_EQ(game.inventory().empty_bag(), 0);
+    EXPECT_TRUE(game.inventory().start_eq());
+  }
+}
+
+TEST(InventoryRestore, WornValuesLandInTheirStatEntries) {
+  InventoryGame game(save_with({}, {"knife02", "knife00", "chitin01", "boots11", "bracers12"}));
+  // chitin01 finds no place beside two daggers.
+  EXPECT_EQ(game.inventory().item_stat_weapon(), (std::array<int32_t, 2>{30, 90}));
+  EXPECT_EQ(game.inventory().item_stat_armor(), (std::array<int32_t, 5>{0, 0, 0, 10, 15}));
+  EXPECT_EQ(game.load().stat_armor, 25);
+}
+
+TEST(InventoryRestore, DerivedValuesFollowOnTheFramesAndTheFileHoldsTheLiveLists) {
+  InventoryGame game(save_with({"chest00", "sword00", "chest00"}, {"sword01", "shield00", "knife00"}));
+  game.frames(1);
+  const auto file = [&] { return nlohmann::json::parse(game.storage->files.at("WQ7716.json")); };
+  EXPECT_EQ(file()["equip"], nlohmann::json({"sword01", "shield00"}));
+  EXPECT_EQ(file()["item"], nlohmann::json({"sword00", "chest00", "chest00"}));
+  // The save comes first: the first file still holds the saved characteristics.
+  EXPECT_EQ(file()["attack"], 35);
+  EXPECT_EQ(game.load().attack, 165);
+  game.frames(1);
+  EXPECT_EQ(file()["attack"], 165);
+  EXPECT_EQ(file()["defense"], 20);
+  EXPECT_EQ(game.load().defense, 20);
+  EXPECT_EQ(game.load().health, 250);
+}
+
+TEST(InventoryRestore, TrophiesAreCountedAgainFromTheBag) {
+  state::Save save = save_with({"subject00", "health00", "subject00", "subject01", "subject00"}, {});
+  save.subject00 = 7;
+  save.subject01 = 4;
+  InventoryGame game(save);
+  EXPECT_EQ(game.load().subject00, 3);
+  EXPECT_EQ(game.load().subject01, 1);
+  const auto& cells = game.inventory().bag_cells();
+  EXPECT_EQ(game.inventory().quest_item_obj(), (std::vector<engine::Node*>{cells[1], cells[2], cells[3]}));
+  EXPECT_EQ(game.inventory().quest_item_obj2(), (std::vector<engine::Node*>{cells[4]}));
+}
+
+TEST(InventoryRestore, AnOverlongSavedBagKeepsTheFirstSixteenOfTheOrderAndLogsTheRest) {
+  Ids bag(12, "axe00");
+  bag.insert(bag.end(), 6, "sword01");
+  bag.push_back("bogus");
+  InventoryGame game(save_with(bag, {}));
+
+  Ids expected(6, "sword01");
+  expected.insert(expected.end(), 10, "axe00");
+  EXPECT_EQ(game.cells(), expected);
+  EXPECT_EQ(game.inventory().has_bag(), 16);
+  EXPECT_EQ(game.load().item, expected);
+  EXPECT_TRUE(game.logged_error("more than 16 items; bag ids not restored: axe00, axe00, bogus"));
+
+  game.frames(1);
+  EXPECT_EQ(nlohmann::json::parse(game.storage->files.at("WQ7716.json"))["item"].size(), 16U);
+}
+
+}  // namespace
+}  // namespace wq::inventory
