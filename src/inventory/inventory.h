@@ -8,7 +8,9 @@
 
 #include "engine/controller.h"
 #include "engine/node.h"
+#include "inventory/card.h"
 #include "inventory/card_fields.h"
+#include "inventory/card_messages.h"
 #include "inventory/wiring.h"
 #include "items/catalogue.h"
 #include "items/worn_keys.h"
@@ -57,6 +59,28 @@ class Inventory final : public engine::Controller {
   void Add_empty();
   // Forgets the class of gear once neither weapon nor armour is worn.
   void Handler_set();
+
+  // --- Item cards: bag card, worn card, message card, dispatch by number ---
+
+  // Opens the bag item card from the card fields.
+  void CreateItem();
+  // Opens the worn item card from the card fields.
+  void CreateEquipItem();
+  // The "System" message card with this body; its backdrop closes it.
+  void show_message(Message body);
+  // Destroys the card's panel, then its backdrop; false when it was already closed.
+  bool close_card(Card& card);
+  // The equip or add operation of the selected item's number.
+  void EquipItem();
+  void AddItem();
+  // Takes a bag item out: one entry of its id from the record, its icon destroyed and dropped from the
+  // cells, the counters, and a placeholder appended. The caller lays the bag out afterwards.
+  void take_out_of_bag(engine::Node* icon, std::string_view id);
+
+  // --- Rules: equip and use, points, quests, rewards and chests ---
+
+  // The Use/Equip action of the bag item card.
+  void Item_equip(Card& card);
 
   // --- What the screen holds ---
 
