@@ -8,38 +8,15 @@
 #include "app/driver.h"
 #include "engine/storage.h"
 #include "scenes/game_run.h"
+#include "scripted_play.h"
 #include "state/save.h"
 
 namespace wq::app {
 namespace {
 
-struct Played {
-  int status;
-  std::vector<nlohmann::json> lines;
-  std::string err;
-};
-
-Played play(const state::Save& save, const std::string& script) {
-  auto storage = std::make_unique<engine::MemoryStorage>();
-  storage->files["WQ7716.json"] = state::to_json(save);
-  scenes::GameRun run(std::move(storage), 7);
-  EXPECT_TRUE(run.start());
-  std::istringstream in(script);
-  std::ostringstream out;
-  std::ostringstream err;
-  Played played{run_script(run, in, out, err, {}), {}, err.str()};
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) played.lines.push_back(nlohmann::json::parse(line));
-  return played;
-}
-
-std::vector<std::string> button_names_under(const nlohmann::json& screen, const std::string& panel) {
-  std::vector<std::string> names;
-  for (const auto& b : screen["buttons"]) {
-    if (b["path"].get<std::string>().starts_with(panel)) names.push_back(b["name"]);
-  }
-  return names;
-}
+using testing::buttons_under;
+using testing::play;
+using testing::Played;
 
 TEST(InventoryPlay, AFinishedPrologueBootsOntoTheHerosBagAndEquipment) {
   state::Save save;
@@ -48,8 +25,8 @@ TEST(InventoryPlay, AFinishedPrologueBootsOntoTheHerosBagAndEquipment) {
   save.money = 750;
   save.item = {"chest00", "sword00", "chest00"};
   save.equip = {"sword01", "shield00", "knife00"};
-  const Played p =
-      play(save, "frames 2\nstate\nscreen\npress sword00\npress empty_helmet\nframes 1\nstate\n");
+  const Played p = play(
+      save, "frames 2\nstate\nscreen\npress sword00\npress item_c\npress empty_helmet\nframes 1\nstate\n");
   ASSERT_EQ(p.status, 0) << p.err;
   ASSERT_EQ(p.lines.size(), 3U);
 
@@ -68,8 +45,8 @@ TEST(InventoryPlay, AFinishedPrologueBootsOntoTheHerosBagAndEquipment) {
   EXPECT_EQ(screen["camera"], nlohmann::json({-6000, 0}));
   std::vector<std::string> bag = {"sword00", "chest00", "chest00"};
   bag.resize(16, "empty");
-  EXPECT_EQ(button_names_under(screen, "canvas/status_screen/bag_panel/"), bag);
-  EXPECT_EQ(button_names_under(screen, "canvas/status_screen/equip_view/equip_panel/"),
+  EXPECT_EQ(buttons_under(screen, "canvas/status_screen/bag_panel/"), bag);
+  EXPECT_EQ(buttons_under(screen, "canvas/status_screen/equip_view/equip_panel/"),
             (std::vector<std::string>{"sword01", "shield00", "empty_helmet", "empty_armor", "empty_leggings",
                                       "empty_boots", "empty_bracers", "empty_cloak", "empty_ring",
                                       "empty_amulet"}));

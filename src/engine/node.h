@@ -12,12 +12,14 @@
 namespace wq::engine {
 
 enum class Align { left, center, right };
+enum class VAlign { top, middle };
 
 struct TextPart {
   std::string text;
   int font_size = 24;
   Color color{};
   Align align = Align::center;
+  VAlign valign = VAlign::middle;
 };
 
 struct ButtonPart {

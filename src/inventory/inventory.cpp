@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "inventory/quest_table.h"
+#include "inventory/rules_table.h"
+
 namespace wq::inventory {
 namespace {
 
@@ -49,6 +52,18 @@ void Inventory::register_handlers() {
   handler("Loot", [this] { Loot(); });
   handler("Handler_ch1", [this] { Handler_ch1(); });
   handler("Handler_set", [this] { Handler_set(); });
+
+  handler("ChoiceEquip", [this] { ChoiceEquip(); });
+  for (const PointRule& rule : point_rules())
+    handler(std::string(rule.handler), [this, &rule] { Spend_point(rule.characteristic); });
+  handler("Handler_quest0", [this] { Handler_quest0(); });
+  handler("Handler_quest1", [this] { Handler_quest1(); });
+  for (const CollectionQuest& quest : collection_quests())
+    handler("Quest_" + std::string(quest.quest), [this, &quest] { Quest_subject(quest.quest); });
+  for (const Chest& chest : chests())
+    handler("Use_" + std::string(chest.id), [this, &chest] { Use_chest(chest.id); });
+  for (std::string_view id : quest_items())
+    handler("Buy_" + std::string(id), [this, id] { Buy_subject(id); });
 
   handler("Develop_HEALTH", [this] { load_.curHealth = load_.health; });
   handler("Develop_SET", [this] { develop_add(kChitinSet); });

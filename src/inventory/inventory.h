@@ -81,6 +81,22 @@ class Inventory final : public engine::Controller {
 
   // The Use/Equip action of the bag item card.
   void Item_equip(Card& card);
+  // The message the latest refusal asked the message card for; none before the first.
+  std::optional<Message> last_message() const { return last_message_; }
+
+  // Toggles between the equipment view and the characteristics view.
+  void ChoiceEquip();
+  // One free point into "power", "agility", "intellect" or "stamina"; nothing without a free point.
+  void Spend_point(std::string_view characteristic);
+  // The System board's reward buttons: the running collection quest, the next level reward.
+  void Handler_quest0();
+  void Handler_quest1();
+  // Five trophies of the quest ("subject00", "subject01") for its coins and chest; nothing with fewer.
+  void Quest_subject(std::string_view quest);
+  // A random piece of the chest's set ("chest00", "chest01") into the first free cell.
+  void Use_chest(std::string_view chest);
+  // One quest item, "subject00" to "subject05", into the first free cell; takes no coins.
+  void Buy_subject(std::string_view id);
 
   // --- What the screen holds ---
 
@@ -121,11 +137,33 @@ class Inventory final : public engine::Controller {
   void select_bag_item(const items::Item& item, engine::Node* icon);
   void select_worn_item(const items::WornKey& key, engine::Node* icon);
 
+  // Rule internals.
+  void refuse(Message message);
+  void show_equipment_view();
+  void put_on_from_bag(int cell);
+  void use_from_bag();
+  std::vector<engine::Node*>& trophy_icons(std::string_view trophy);
+  std::optional<Message> last_message_;
+
   // The per-frame refresh, after the save.
   void refresh_numbers();
   void derive_characteristics();
   void refresh_derived_labels();
   void refresh_buttons();
+
+  // Card internals.
+  // Cards stand on the layout in front of whatever the camera shows.
+  engine::Node& card_parent() { return context_.scene.overlay(); }
+  void sell_from_bag(Card& card);
+  void Item_remove(Card& card);
+  void sell_worn(Card& card);
+  void Info_close(Card& card);
+  // The slot the selected worn item is in; -1 for a slot word that no worn key has.
+  int worn_slot() const;
+  // Takes the slot's item off the hero and out of the totals, and shows the slot empty.
+  void take_off(int slot);
+  // AddItem, saying whether an item went into the bag.
+  bool add_by_number();
 
   void develop_add(std::span<const std::string_view> ids);
 

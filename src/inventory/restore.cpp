@@ -8,6 +8,7 @@ namespace wq::inventory {
 namespace {
 
 constexpr int32_t kBareHandAttack = 10;
+constexpr const char* kRewardHandlers[] = {"Inventory.Handler_quest0", "Inventory.Handler_quest1"};
 
 bool take(std::vector<std::string>& saved, std::string_view id) {
   const auto it = std::ranges::find(saved, id);
@@ -31,6 +32,11 @@ void Inventory::start() {
   eq_ = false;
   start_eq_ = false;
   card_.set = items::kNoneId;
+  // The System board's claim buttons: bound ahead of the board's own listeners, so a claim is paid
+  // before its card closes.
+  for (std::size_t i = 0; i < wiring_.button_reward.size(); ++i) {
+    if (engine::Node* button = wiring_.button_reward[i]) context_.scene.bind(*button, kRewardHandlers[i]);
+  }
   // The add and equip operations count these up again from what the save holds.
   load_.subject00 = 0;
   load_.subject01 = 0;

@@ -22,7 +22,7 @@ void Inventory::select_bag_item(const items::Item& item, engine::Node* icon) {
   }
   card_.item_type = item.flags;
   if (item.kind) card_.item_subtype = *item.kind;
-  // The bag item card that shows these fields comes with the card actions.
+  CreateItem();
 }
 
 void Inventory::select_worn_item(const items::WornKey& key, engine::Node* icon) {
@@ -35,7 +35,7 @@ void Inventory::select_worn_item(const items::WornKey& key, engine::Node* icon) 
   if (auto name = items::name(*item, load_.lang)) card_.item_name = std::move(*name);
   if (auto text = items::description(*item, load_.lang)) card_.item_descript = std::move(*text);
   card_.item_type = key.slot_word;
-  // The worn item card that shows these fields comes with the card actions.
+  CreateEquipItem();
 }
 
 }  // namespace wq::inventory

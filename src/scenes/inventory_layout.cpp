@@ -33,7 +33,7 @@ constexpr float kStatCaptionX = -90;
 constexpr float kStatValueX = 70;
 constexpr float kStatButtonX = 150;
 constexpr const char* kStatNames[] = {"power", "agility", "intellect", "stamina", "points"};
-// Named for the handlers that will spend the points.
+// Named for the handlers that spend the points.
 constexpr const char* kPointButtons[] = {"Handler_power", "Handler_agility", "Handler_intellect",
                                          "Handler_health"};
 constexpr const char* kDerivedNames[] = {"attack", "defense", "health"};
@@ -100,12 +100,15 @@ InventoryScreen build_inventory_screen(engine::Scene& scene) {
     w.text_stats[static_cast<std::size_t>(number)] =
         &add_label(stats_view, name, {kStatValueX, y}, {80, 40}, 22);
     if (row < kFreePoints) {
-      w.button_stats[static_cast<std::size_t>(row)] = &add_button(
-          stats_view, kPointButtons[row], {kStatButtonX, y}, {50, 50}, sprites.pictures.sprite_stats[0]);
+      Node& point = add_button(stats_view, kPointButtons[row], {kStatButtonX, y}, {50, 50},
+                               sprites.pictures.sprite_stats[0]);
+      scene.bind(point, std::string("Inventory.") + kPointButtons[row]);
+      w.button_stats[static_cast<std::size_t>(row)] = &point;
     }
   }
 
-  add_button(screen, "ChoiceEquip", kToggleAt, {200, 50}, sprites.view_toggle);
+  scene.bind(add_button(screen, "ChoiceEquip", kToggleAt, {200, 50}, sprites.view_toggle),
+             "Inventory.ChoiceEquip");
   w.button_suit[0] = &add_button(screen, "suit_button", kSuitAt, {70, 70}, sprites.pictures.sprite_empty[0]);
   for (std::size_t i = 0; i < w.text_data.size(); ++i)
     w.text_data[i] = &add_label(screen, kDerivedNames[i], {kDerivedX[i], kDerivedY}, {170, 40}, 20);

@@ -62,7 +62,8 @@ void SceneRenderer::draw_node(const Node& node, const ViewRect& box) {
     const Color c = look.shade(t.color);
     // Without a width the text keeps to its own lines, placed around the centre.
     const int wrap = box.w > 0 ? static_cast<int>(std::lround(box.w)) : 0;
-    draw_text({t.text, t.font_size, pack_rgb(c), t.align, wrap}, opacity(c), box, Place::centred);
+    draw_text({t.text, t.font_size, pack_rgb(c), t.align, wrap}, opacity(c), box,
+              t.valign == VAlign::top ? Place::top : Place::centred);
   }
 }
 

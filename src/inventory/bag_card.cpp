@@ -1,0 +1,61 @@
+#include <algorithm>
+#include <memory>
+
+#include "inventory/card_layout.h"
+#include "inventory/inventory.h"
+#include "state/arith.h"
+
+namespace wq::inventory {
+namespace {
+
+constexpr std::string_view kUseOrSell = "CanUseCanSell";
+constexpr std::string_view kKey = "CanUseNoSell";
+constexpr std::string_view kUseItem = "item";
+
+// Use for what is spent, the use items and the dungeon key; Equip for what is worn.
+Label action_label(const CardFields& fields) {
+  const bool spent =
+      fields.item_type == kKey || (fields.item_type == kUseOrSell && fields.item_subtype == kUseItem);
+  return spent ? Label::kUse : Label::kEquip;
+}
+
+// The counter is what the System board shows, the icons what a hand-in takes away.
+void forget_trophy(std::vector<engine::Node*>& icons, engine::Node* icon, int32_t& counter) {
+  if (auto it = std::ranges::find(icons, icon); it != icons.end()) icons.erase(it);
+  counter = state::sat_sub(counter, 1);
+}
+
+}  // namespace
+
+void Inventory::CreateItem() {
+  const ItemCardRow& row = bag_card_row(card_.item_type);
+  const ItemCardLook& look = item_card_look();
+  auto card = std::make_shared<Card>(build_item_card(card_parent(), wiring_, card_, row));
+  card->backdrop->button->add_listener([this, card] { close_card(*card); }, "Inventory.Item_close");
+  if (row.action_y) {
+    engine::Node& button = add_card_button(*card, wiring_, look.use_equip, *row.action_y,
+                                           label_text(action_label(card_)), load_.lang);
+    button.button->add_listener(
+        [this, card] {
+          if (!card->closed) Item_equip(*card);
+        },
+        "Inventory.Item_equip");
+  }
+  if (row.sell_y) {
+    engine::Node& button =
+        add_card_button(*card, wiring_, look.sell, *row.sell_y, label_text(Label::kSell), load_.lang);
+    button.button->add_listener([this, card] { sell_from_bag(*card); }, "Inventory.Item_delete");
+  }
+}
+
+// The selection of the pressed icon has just written what this reads, so it sells exactly that icon.
+void Inventory::sell_from_bag(Card& card) {
+  if (!close_card(card)) return;
+  if (card_.item_load == "subject00") forget_trophy(quest_item_obj_, card_.item_object, load_.subject00);
+  if (card_.item_load == "subject01") forget_trophy(quest_item_obj2_, card_.item_object, load_.subject01);
+  take_out_of_bag(card_.item_object, card_.item_load);
+  load_.money = state::sat_add(load_.money, card_.item_price);
+  Sort();
+}
+
+}  // namespace wq::inventory
