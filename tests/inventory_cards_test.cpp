@@ -21,7 +21,6 @@ class CardGame : public InventoryGame {
  public:
   using InventoryGame::InventoryGame;
 
-  Node* card(std::string_view path) { return scene().overlay().find_path(path); }
   Node* bag_icon(std::string_view id, std::size_t k = 0) {
     for (Node* cell : inventory().bag_cells()) {
       if (cell->name() == id && k-- == 0) return cell;
@@ -33,10 +32,6 @@ class CardGame : public InventoryGame {
     ASSERT_NE(icon, nullptr) << id;
     ASSERT_TRUE(scene().press(*icon));
   }
-  bool press(std::string_view path) {
-    Node* node = card(path);
-    return node != nullptr && scene().press(*node);
-  }
   // What the card's button does, run the way a second finger would in the same frame: past the engine's
   // check that the button is still on screen.
   void run_listeners(std::string_view path) {
@@ -44,16 +39,6 @@ class CardGame : public InventoryGame {
     ASSERT_NE(node, nullptr) << path;
     const auto listeners = node->button->listeners;
     for (const auto& listener : listeners) listener.run();
-  }
-  // The buttons on the open card's panel, in drawing order.
-  Ids card_buttons() {
-    Ids names;
-    if (Node* panel = card("item_i")) {
-      for (const auto& child : panel->children()) {
-        if (child->button && !child->destroyed()) names.push_back(child->name());
-      }
-    }
-    return names;
   }
   std::string text(std::string_view path) {
     Node* node = card(path);

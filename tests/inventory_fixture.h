@@ -42,6 +42,23 @@ class InventoryGame {
   }
   bool call(const std::string& handler) { return scene().call_handler("Inventory." + handler); }
 
+  // An object of the open card, by its path under the overlay.
+  engine::Node* card(std::string_view path) { return scene().overlay().find_path(path); }
+  bool press(std::string_view path) {
+    engine::Node* node = card(path);
+    return node != nullptr && scene().press(*node);
+  }
+  // The buttons on the open item card's panel, in drawing order.
+  std::vector<std::string> card_buttons() {
+    std::vector<std::string> out;
+    if (engine::Node* panel = card("item_i")) {
+      for (const auto& child : panel->children()) {
+        if (child->button && !child->destroyed()) out.push_back(child->name());
+      }
+    }
+    return out;
+  }
+
   static std::vector<std::string> names(const std::vector<engine::Node*>& nodes) {
     std::vector<std::string> out;
     for (const engine::Node* node : nodes) out.push_back(node->name());

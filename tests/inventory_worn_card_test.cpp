@@ -18,21 +18,7 @@ class WornCardGame : public InventoryGame {
  public:
   using InventoryGame::InventoryGame;
 
-  Node* card(std::string_view path) { return scene().overlay().find_path(path); }
   void select_slot(int slot) { ASSERT_TRUE(scene().press(*inventory().slot_icons()[slot])); }
-  bool press(std::string_view path) {
-    Node* node = card(path);
-    return node != nullptr && scene().press(*node);
-  }
-  Ids card_buttons() {
-    Ids names;
-    if (Node* panel = card("item_i")) {
-      for (const auto& child : panel->children()) {
-        if (child->button) names.push_back(child->name());
-      }
-    }
-    return names;
-  }
 };
 
 // `count` potions, to fill the bag up to a given number of items.

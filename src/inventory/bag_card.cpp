@@ -35,11 +35,7 @@ void Inventory::CreateItem() {
   if (row.action_y) {
     engine::Node& button = add_card_button(*card, wiring_, look.use_equip, *row.action_y,
                                            label_text(action_label(card_)), load_.lang);
-    button.button->add_listener(
-        [this, card] {
-          if (!card->closed) Item_equip(*card);
-        },
-        "Inventory.Item_equip");
+    button.button->add_listener([this, card] { Item_equip(*card); }, "Inventory.Item_equip");
   }
   if (row.sell_y) {
     engine::Node& button =

@@ -14,33 +14,27 @@ constexpr engine::Color kLabelGrey{45, 45, 45, 255};
 constexpr engine::Vec2 kDescription{240, 160};
 constexpr engine::Vec2 kTallDescription{240, 310};
 
+// The quest weapons' cards look the same in the bag and worn: one action button, no Sell.
+constexpr ItemCardRow kQuestSwordRow{
+    "sword_halvik", {{340, 410}, {0, -65}}, {{280, 220}, {0, -10}}, 150, kDescription, -160, kNoButton};
+constexpr ItemCardRow kQuestDaggerRow{
+    "knife_quessath", {{340, 530}, {0, -50}}, {{280, 340}, {0, -10}}, 210, kTallDescription, -220, kNoButton};
+
 // item_type, panel, description box, icon height, description, Use/Equip height, Sell height.
 constexpr ItemCardRow kBagRows[] = {
     {"CanUseCanSell", {{340, 480}, {0, -100}}, {{280, 220}, {0, 20}}, 180, kDescription, -130, -190},
     {"NoUseCanSell", {{340, 410}, {0, -65}}, {{280, 220}, {0, -10}}, 150, kDescription, kNoButton, -160},
     {"CanUseNoSell", {{340, 410}, {0, -65}}, {{280, 220}, {0, -10}}, 150, kDescription, -160, kNoButton},
     {"NoUseNoSell", {{340, 350}, {0, -35}}, {{280, 220}, {0, -40}}, 120, kDescription, kNoButton, kNoButton},
-    {"sword_halvik", {{340, 410}, {0, -65}}, {{280, 220}, {0, -10}}, 150, kDescription, -160, kNoButton},
-    {"knife_quessath",
-     {{340, 530}, {0, -50}},
-     {{280, 340}, {0, -10}},
-     210,
-     kTallDescription,
-     -220,
-     kNoButton},
+    kQuestSwordRow,
+    kQuestDaggerRow,
 };
 constexpr const ItemCardRow& kBagFallback = kBagRows[3];
 
 // item_type, panel, description box, icon height, description, Remove height, Sell height.
 constexpr ItemCardRow kWornRows[] = {
-    {"sword_halvik", {{340, 410}, {0, -65}}, {{280, 220}, {0, -10}}, 150, kDescription, -160, kNoButton},
-    {"knife_quessath",
-     {{340, 530}, {0, -50}},
-     {{280, 340}, {0, -10}},
-     210,
-     kTallDescription,
-     -220,
-     kNoButton},
+    kQuestSwordRow,
+    kQuestDaggerRow,
 };
 constexpr ItemCardRow kWornOther{"",  {{340, 480}, {0, -100}}, {{280, 220}, {0, 20}}, 180, kDescription, -130,
                                  -190};
