@@ -77,6 +77,10 @@ std::optional<std::string> name(const Item& item, std::string_view lang) {
 // requirements, the price and the item's own closing note, each present only when the item has it.
 // Use items show the level alone although their rows require strength and agility too.
 std::optional<std::string> description(const Item& item, std::string_view lang) {
+  return description(item, lang, item.price);
+}
+
+std::optional<std::string> description(const Item& item, std::string_view lang, std::optional<int> price) {
   const DescriptionWords& words = description_words();
   if (!ui::pick(words.price, lang)) return std::nullopt;
   const auto in_lang = [lang](const ui::Text& text) { return *ui::pick(text, lang); };
@@ -101,7 +105,7 @@ std::optional<std::string> description(const Item& item, std::string_view lang) 
   } else if (item.required && item.kind == "item") {
     add(fill(words.level, item.required->level));
   }
-  if (item.price) add(fill(words.price, *item.price));
+  if (price) add(fill(words.price, *price));
   if (texts) add(std::string(in_lang(texts->note)));
   return join(sections, "\n\n");
 }

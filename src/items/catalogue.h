@@ -62,5 +62,8 @@ std::optional<Stat> worn_stat(const Item& item);
 // Nothing for a language code other than "rus", "eng", "portu" and "spa".
 std::optional<std::string> name(const Item& item, std::string_view lang);
 std::optional<std::string> description(const Item& item, std::string_view lang);
+// The same text with another price on its price line (the shop's and the loot cards' own prices); with
+// none, no price line.
+std::optional<std::string> description(const Item& item, std::string_view lang, std::optional<int> price);
 
 }  // namespace wq::items
