@@ -4,13 +4,7 @@
 
 namespace wq::inventory {
 
-bool Inventory::close_card(Card& card) {
-  if (card.closed) return false;
-  card.closed = true;
-  if (card.panel != nullptr) context_.scene.destroy(*card.panel);
-  if (card.backdrop != nullptr) context_.scene.destroy(*card.backdrop);
-  return true;
-}
+bool Inventory::close_card(Card& card) { return ui::close(context_.scene, card); }
 
 void Inventory::take_out_of_bag(engine::Node* icon, std::string_view id) {
   if (auto it = std::find(load_.item.begin(), load_.item.end(), id); it != load_.item.end())

@@ -12,21 +12,12 @@
 #include "inventory/card_fields.h"
 #include "inventory/card_messages.h"
 #include "inventory/wiring.h"
+#include "ui/popup.h"
 
 namespace wq::inventory {
 
-// A box on its parent: its size and the offset of its centre from the parent's centre, y up.
-struct Box {
-  engine::Vec2 size;
-  engine::Vec2 at;
-};
-
-struct TextLook {
-  int font_size = 0;
-  engine::Color color;
-  engine::Align align = engine::Align::center;
-  engine::VAlign valign = engine::VAlign::middle;
-};
+using ui::Box;
+using ui::TextLook;
 
 // The geometry of an item card that changes with `item_type`.
 struct ItemCardRow {
@@ -86,9 +77,6 @@ struct MessageCardLook {
 };
 
 const MessageCardLook& message_card_look();
-
-// Both cards' backdrops cover the whole 1280 x 720 layout.
-inline constexpr engine::Vec2 kBackdropSize{engine::kViewWidth, engine::kViewHeight};
 
 // The picture numbers in the wiring's `sprite_info` and `sprite_button`.
 inline constexpr int kBackdropPicture = 0;

@@ -6,9 +6,8 @@ namespace wq::inventory {
 namespace {
 
 constexpr std::nullopt_t kNoButton = std::nullopt;
-constexpr engine::Color kWhite{255, 255, 255, 255};
-// 45 of 255 in each channel.
-constexpr engine::Color kLabelGrey{45, 45, 45, 255};
+using ui::kLabelGrey;
+using ui::kWhite;
 
 // The description text is smaller than its box; the quest dagger's long story needs the tall one.
 constexpr engine::Vec2 kDescription{240, 160};

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "ui/popup.h"
+
 namespace wq::inventory {
 namespace {
 
@@ -174,8 +176,6 @@ constexpr LabelRow kLabels[] = {
     {Label::kRemove, {"Снять", "Remove", "Remover", "Remover"}},
 };
 
-constexpr ui::Text kTitle = {"Система", "System", "Sistema", "Sistema"};
-
 // Rows are looked up by position, so each must sit at its own key's index.
 template <typename Row, std::size_t N>
 constexpr bool in_key_order(const Row (&rows)[N]) {
@@ -192,7 +192,7 @@ static_assert(std::size(kLabels) == kLabelCount && in_key_order(kLabels));
 
 const ui::Text& message_text(Message message) { return kMessages[static_cast<std::size_t>(message)].text; }
 
-const ui::Text& message_title() { return kTitle; }
+const ui::Text& message_title() { return ui::system_title(); }
 
 const ui::Text& label_text(Label label) { return kLabels[static_cast<std::size_t>(label)].text; }
 
