@@ -40,7 +40,7 @@ struct EngineFixture : ::testing::Test {
     engine.set_scene_factory([this](int index) -> std::unique_ptr<Scene> {
       if (index > 2) return nullptr;
       auto scene = std::make_unique<Scene>(index);
-      scene->add_controller<Probe>(*scene, trace, "P" + std::to_string(index));
+      scene->add_controller<Probe>(*scene, trace, std::string("P").append(std::to_string(index)));
       return scene;
     });
     ASSERT_TRUE(engine.open(0));

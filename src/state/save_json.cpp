@@ -15,7 +15,15 @@ void note(std::vector<std::string>* notes, std::string text) {
   if (notes != nullptr) notes->push_back(std::move(text));
 }
 
-std::string in_quotes(std::string_view name) { return "\"" + std::string(name) + "\""; }
+// Built by appending: GCC 12 at -O3 warns falsely on `"\"" + std::string(name)`.
+std::string in_quotes(std::string_view name) {
+  std::string out;
+  out.reserve(name.size() + 2);
+  out.push_back('"');
+  out.append(name);
+  out.push_back('"');
+  return out;
+}
 
 bool known_key(std::string_view key) {
   if (key == "equip" || key == "item" || key == "anim_play") return true;
