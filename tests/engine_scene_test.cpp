@@ -214,6 +214,27 @@ TEST_F(EngineFixture, ClipEventsFireAtTheirTimesAndAreLogged) {
   EXPECT_EQ(fade.clip_log, (std::vector<std::string>{"Intro7", "Other"}));
 }
 
+// A long clip whose events come late still fades its node in over its own fade time.
+TEST_F(EngineFixture, AClipFadesInOverItsFadeTimeAndRunsItsWholeLength) {
+  Scene& scene = *engine.scene();
+  Clip clip{"Event7", 5.5F, true, {{5.5F, "P0.Handler_b"}}};
+  clip.fade_seconds = 0.5F;
+  scene.add_clip(clip);
+  Node& fade = scene.canvas().add_child("fade");
+  scene.play(fade, "Event7");
+  engine.frame(0.25F);
+  EXPECT_FLOAT_EQ(fade.fade_alpha(), 0.5F);
+  engine.frame(0.25F);
+  EXPECT_FLOAT_EQ(fade.fade_alpha(), 1);
+  EXPECT_TRUE(fade.clip.playing);
+  trace.clear();
+  for (int i = 0; i < 19; ++i) engine.frame(0.25F);
+  EXPECT_EQ(trace.find('b'), std::string::npos);
+  engine.frame(0.25F);
+  EXPECT_NE(trace.find('b'), std::string::npos);
+  EXPECT_FALSE(fade.clip.playing);
+}
+
 TEST_F(EngineFixture, PlayingAnotherClipReplacesTheOneRunning) {
   Scene& scene = *engine.scene();
   scene.add_clip({"Long", 2.0F, true, {{1.0F, "P0.Handler_a"}}});

@@ -5,8 +5,8 @@
 
 namespace wq::engine {
 
-// A named animation, as data: how long it runs, whether it fades its node in,
-// and the handlers it calls at given times ("Controller.Handler").
+// A named animation, as data: how long it runs, whether it fades its node in
+// and over how long, and the handlers it calls at given times ("Controller.Handler").
 struct ClipEvent {
   float time = 0;
   std::string handler;
@@ -17,6 +17,8 @@ struct Clip {
   float length = 0;
   bool fade = true;
   std::vector<ClipEvent> events;
+  // Seconds the fade-in takes; 0 fades over the whole length.
+  float fade_seconds = 0;
 };
 
 }  // namespace wq::engine

@@ -102,8 +102,10 @@ Vec2 Node::world_position() const {
 }
 
 float Node::fade_alpha() const {
-  if (!clip.playing || !clip.fade || clip.length <= 0) return 1;
-  return std::clamp(clip.time / clip.length, 0.0F, 1.0F);
+  if (!clip.playing || !clip.fade) return 1;
+  const float over = clip.fade_seconds > 0 ? std::min(clip.fade_seconds, clip.length) : clip.length;
+  if (over <= 0) return 1;
+  return std::clamp(clip.time / over, 0.0F, 1.0F);
 }
 
 void Node::remove_destroyed_children() {

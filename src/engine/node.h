@@ -66,6 +66,7 @@ struct ClipState {
   bool fade = false;
   bool playing = false;
   std::size_t next_event = 0;
+  float fade_seconds = 0;  // 0: the whole length
 };
 
 class Node {

@@ -74,6 +74,7 @@ void Scene::play(Node& node, std::string_view clip_name) {
   if (const Clip* c = clip(clip_name)) {
     node.clip.length = c->length;
     node.clip.fade = c->fade;
+    node.clip.fade_seconds = c->fade_seconds;
   }
   fire_due_events(node);
 }

@@ -1,0 +1,87 @@
+#include "story/chapter1/clicker.h"
+
+#include <fmt/format.h>
+
+#include "story/chapter1/screen_texts.h"
+
+namespace wq::story::chapter1 {
+
+Ch1_Clicker::Ch1_Clicker(const scenes::Context& context, ClickerWiring wiring)
+    : Controller("Ch1_Clicker"), context_(context), wiring_(wiring) {
+  engine::Scene& scene = context_.scene;
+  scene.add_handler(*this, "Clicker", [this] { Clicker(); });
+  scene.add_handler(*this, "Clicker_start", [this] { Clicker_start(); });
+  scene.add_handler(*this, "Clicker_end", [this] { Clicker_end(); });
+  scene.add_handler(*this, "Clicker_restart", [this] { Clicker_restart(); });
+}
+
+void Ch1_Clicker::start() {
+  game_click_ = false;
+  result_click_ = false;
+  set_tap_enabled(false);
+  click_ = 0;
+  set_skip_shown(false);
+  if (wiring_.skip != nullptr) {
+    if (!wiring_.skip->button) wiring_.skip->button.emplace();
+    wiring_.skip->button->add_listener([this] { Clicker_restart(); }, "Ch1_Clicker.Clicker_restart");
+  }
+}
+
+// Outside the window the button is disabled, so every tap that arrives counts.
+void Ch1_Clicker::Clicker() { ++click_; }
+
+// The count goes on from where it was: only the restart clears it.
+void Ch1_Clicker::Clicker_start() {
+  game_click_ = true;
+  set_tap_enabled(true);
+  set_skip_shown(false);
+}
+
+void Ch1_Clicker::Clicker_end() {
+  game_click_ = false;
+  result_click_ = click_ >= kTapsToWin;
+  set_tap_enabled(false);
+  set_skip_shown(true);
+}
+
+void Ch1_Clicker::Clicker_restart() {
+  game_click_ = false;
+  set_tap_enabled(false);
+  click_ = 0;
+  set_skip_shown(false);
+}
+
+bool Ch1_Clicker::take_result() {
+  const bool won = result_click_;
+  result_click_ = false;
+  return won;
+}
+
+void Ch1_Clicker::update() {
+  engine::Node* label = wiring_.text_click;
+  if (label == nullptr) return;
+  const std::string& lang = context_.load.lang;
+  if (shown_.valid && shown_.lang == lang && shown_.game_click == game_click_ &&
+      shown_.result_click == result_click_ && (!game_click_ || shown_.click == click_))
+    return;
+  const ClickerTexts& texts = clicker_texts();
+  const ui::Text& chosen = game_click_ ? texts.counter : result_click_ ? texts.success : texts.failure;
+  const auto text = ui::pick(chosen, lang);
+  if (!text) return;  // another language code leaves the label as it is
+  if (!label->text) label->text.emplace();
+  label->text->text = game_click_ ? fmt::format(fmt::runtime(*text), click_) : std::string(*text);
+  shown_ = {lang, game_click_, click_, result_click_, true};
+}
+
+void Ch1_Clicker::set_tap_enabled(bool enabled) {
+  engine::Node* button = wiring_.button_click;
+  if (button == nullptr) return;
+  if (!button->button) button->button.emplace();
+  button->button->interactable = enabled;
+}
+
+void Ch1_Clicker::set_skip_shown(bool shown) {
+  if (wiring_.skip != nullptr) wiring_.skip->set_active(shown);
+}
+
+}  // namespace wq::story::chapter1
