@@ -13,6 +13,11 @@ struct Text {
   std::string_view spa;
 };
 
+// Whether the code is one of the four languages.
+inline bool is_language(std::string_view lang) {
+  return lang == "rus" || lang == "eng" || lang == "portu" || lang == "spa";
+}
+
 // The text for a language code, or nothing for a code that is not one of the
 // four: callers then leave their label as it is.
 inline std::optional<std::string_view> pick(const Text& text, std::string_view lang) {
