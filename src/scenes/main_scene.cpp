@@ -1,6 +1,8 @@
 #include "inventory/inventory.h"
 #include "scenes/inventory_layout.h"
 #include "scenes/scenes.h"
+#include "scenes/shop_layout.h"
+#include "shop/shop.h"
 
 namespace wq::scenes {
 
@@ -8,10 +10,19 @@ namespace wq::scenes {
 // is that order set:
 //   1. Inventory: writes the save file, then derives attack, defense and health from what is worn, so
 //      every controller after it reads this frame's values.
-// The town, the dungeons, the shop, chapter one and the ads join behind it as they are built.
+//   2. Shop: no per-frame routine; it acts on presses only.
+// The town, the dungeons, chapter one and the ads join as they are built.
 void build_main_scene(Context& context) {
   InventoryScreen screen = build_inventory_screen(context.scene);
-  context.scene.add_controller<inventory::Inventory>(context, std::move(screen.wiring));
+  engine::Node& status_screen = *screen.wiring.canvas_inventory[0];
+  auto& inventory = context.scene.add_controller<inventory::Inventory>(context, std::move(screen.wiring));
+
+  ShopScreen shop = build_shop_screen(context.scene, status_screen);
+  shop.wiring.script = &inventory;
+  // Cards stand in front of whatever the camera shows.
+  shop.wiring.canvas[0] = &context.scene.overlay();
+  context.scene.add_controller<shop::Shop>(context, std::move(shop.wiring));
+
   // Until the town exists, the game opens on the hero's bag and equipment.
   context.scene.camera = kStatusScreenPosition;
 }

@@ -1,0 +1,95 @@
+#include "scenes/shop_layout.h"
+
+#include <string>
+
+#include "shop/goods.h"
+#include "ui/popup.h"
+
+namespace wq::scenes {
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+
+// Over the equipment and characteristics views, the bag to its right in view. Places are offsets of centres
+// from the parent's centre, y up.
+constexpr Vec2 kPanelAt{-300, -20};
+constexpr Vec2 kPanelSize{640, 560};
+constexpr Vec2 kOpenAt{300, 255};  // between the coins and the bag
+constexpr Vec2 kOpenSize{160, 50};
+constexpr Vec2 kCloseAt{280, 240};
+constexpr Vec2 kCloseSize{50, 50};
+constexpr float kTabY = 240;
+constexpr float kTabX[] = {-220, -40, 140};
+constexpr Vec2 kTabSize{170, 50};
+constexpr Vec2 kShelfAt{0, -40};
+constexpr Vec2 kShelfSize{600, 500};
+// Goods stand six to a row, in index order.
+constexpr int kColumns = 6;
+constexpr float kStep = 95;
+constexpr float kFirstX = -237.5F;
+constexpr float kFirstY = 190;
+constexpr Vec2 kGoodsSize{70, 70};
+constexpr ui::TextLook kLabelText{20, ui::kLabelGrey, engine::Align::center};
+constexpr const char* kTabNames[] = {"Shop_weapon", "Shop_armor", "Shop_other"};
+
+Node& add(Node& parent, const std::string& name, Vec2 at, Vec2 size) {
+  return ui::add_box(parent, name, {size, at});
+}
+
+// Named for the handler it calls, as scripts press it.
+Node& add_bound_button(engine::Scene& scene, Node& parent, const std::string& handler, Vec2 at, Vec2 size,
+                       std::string picture) {
+  Node& node = add(parent, handler, at, size);
+  node.picture = std::move(picture);
+  scene.bind(node, "Shop." + handler);
+  return node;
+}
+
+Node& add_label(Node& button, std::string name) {
+  return ui::add_text(button, name, {button.size, {0, 0}}, kLabelText, "");
+}
+
+}  // namespace
+
+ShopScreen build_shop_screen(engine::Scene& scene, Node& status_screen) {
+  const ShopSprites sprites = shop_sprites();
+  ShopScreen out{sprites.pictures, {}, {}};
+  shop::Wiring& w = out.wiring;
+
+  Node& open =
+      add_bound_button(scene, status_screen, "Handler_OpenShop", kOpenAt, kOpenSize, sprites.open_button);
+  out.open_label = &add_label(open, "shop_label");
+
+  Node& panel = add(status_screen, "shop_panel", kPanelAt, kPanelSize);
+  panel.picture = sprites.panel;
+  panel.blocks_presses = true;
+  panel.set_active(false);
+  w.panel = &panel;
+
+  // The shop first shows the weapons, their tab selected.
+  for (std::size_t k = 0; k < std::size(kTabNames); ++k) {
+    const bool selected = k == 0;
+    Node& tab = add_bound_button(scene, panel, kTabNames[k], {kTabX[k], kTabY}, kTabSize,
+                                 w.button[selected ? shop::kSelectedPicture : shop::kIdleTabPicture]);
+    tab.button->interactable = !selected;
+    w.button_shop[k] = &tab;
+    out.tab_labels[k] = &add_label(tab, "tab_label");
+
+    Node& shelf = add(panel, "shelf" + std::to_string(k), kShelfAt, kShelfSize);
+    shelf.set_active(selected);
+    w.object_shop[k] = &shelf;
+    const shop::Shelf range = shop::kShelves[k];
+    for (int n = range.first; n <= range.last; ++n) {
+      const int place = n - range.first;
+      const Vec2 at{kFirstX + kStep * static_cast<float>(place % kColumns),
+                    kFirstY - kStep * static_cast<float>(place / kColumns)};
+      add_bound_button(scene, shelf, "Item" + std::to_string(n), at, kGoodsSize,
+                       w.sprite_item[static_cast<std::size_t>(n)]);
+    }
+  }
+  add_bound_button(scene, panel, "Handler_CloseShop", kCloseAt, kCloseSize, sprites.close_button);
+  return out;
+}
+
+}  // namespace wq::scenes
