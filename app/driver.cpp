@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -7,10 +8,12 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <type_traits>
 #include <vector>
 
 #include "app/screen_json.h"
 #include "engine/view.h"
+#include "scenes/random_streams.h"
 #include "state/state_json.h"
 
 namespace wq::app {
@@ -31,7 +34,28 @@ std::optional<T> parse_number(const std::string& word) {
   T value{};
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+  // from_chars reads "nan" and "inf", which are no point and no time.
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) return std::nullopt;
+  }
   return value;
+}
+
+enum class LineRead { line, end, too_long };
+
+// One line without its newline, never more than kMaxLineBytes of it held,
+// so an endless line cannot grow memory.
+LineRead read_line(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  if (buffer == nullptr) return LineRead::end;
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::end : LineRead::line;
+    if (c == '\n') return LineRead::line;
+    if (line.size() == kMaxLineBytes) return LineRead::too_long;
+    line.push_back(static_cast<char>(c));
+  }
 }
 
 class Driver {
@@ -61,18 +85,6 @@ class Driver {
     run_.engine.ensure_started();
   }
 
-  // Buttons a finger can reach now: visible, enabled, in the view and on top
-  // at their centre.
-  std::vector<engine::Node*> pressable() {
-    std::vector<engine::Node*> out;
-    for (const engine::Node* node : engine::drawing_order(scene())) {
-      if (!node->button || !node->button->interactable || !engine::in_view(scene(), *node)) continue;
-      if (engine::hit_test(scene(), engine::view_centre(scene(), *node)) != node) continue;
-      out.push_back(const_cast<engine::Node*>(node));
-    }
-    return out;
-  }
-
   std::string listing(const std::vector<engine::Node*>& nodes) {
     if (nodes.empty()) return " (none)";
     std::string text;
@@ -100,7 +112,7 @@ class Driver {
       pick = parse_number<std::size_t>(w[2]);
       if (!pick) return "K must be a whole number from 0: '" + w[2] + "'";
     }
-    const auto reachable = pressable();
+    const auto reachable = pressable_buttons(scene());
     std::vector<engine::Node*> matches;
     for (engine::Node* n : reachable) {
       if (n->name() == w[1]) matches.push_back(n);
@@ -146,13 +158,19 @@ class Driver {
 
   Error seconds(const Words& w) {
     const auto s = w.size() == 2 ? parse_number<double>(w[1]) : std::nullopt;
-    if (!s || *s < 0 || *s > 1e6) return "usage: seconds S (S from 0)";
+    if (!s || *s < 0 || *s > 1e6) return "usage: seconds S (S a number from 0 to 1000000)";
     advance(std::llround(*s / scenes::kFixedFrameSeconds));
     return std::nullopt;
   }
 
   Error rolls(const Words& w) {
     if (w.size() < 3) return "usage: rolls STREAM V1 V2 ...";
+    const auto known = scenes::random_streams();
+    if (std::find(known.begin(), known.end(), w[1]) == known.end()) {
+      std::string names;
+      for (const auto name : known) names += (names.empty() ? "" : ", ") + std::string(name);
+      return "no routine draws from the stream '" + w[1] + "'; the streams are: " + names;
+    }
     std::vector<int> values;
     for (std::size_t i = 2; i < w.size(); ++i) {
       const auto v = parse_number<int>(w[i]);
@@ -196,6 +214,16 @@ class Driver {
 
 }  // namespace
 
+std::vector<engine::Node*> pressable_buttons(engine::Scene& scene) {
+  std::vector<engine::Node*> out;
+  for (const engine::Node* node : engine::drawing_order(scene)) {
+    if (!node->button || !node->button->interactable || !engine::in_view(scene, *node)) continue;
+    if (engine::hit_test(scene, engine::view_centre(scene, *node)) != node) continue;
+    out.push_back(const_cast<engine::Node*>(node));
+  }
+  return out;
+}
+
 bool run_boot_frame(scenes::GameRun& run, std::ostream& err) {
   if (run.engine.scene() == nullptr) {
     err << "the game did not start: " << run.engine.error() << '\n';
@@ -211,7 +239,13 @@ int run_commands(scenes::GameRun& run, std::istream& script, std::ostream& out, 
                  const DriverOptions& options) {
   Driver driver(run, out, options);
   std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
+  for (int number = 1;; ++number) {
+    const LineRead read = read_line(script, line);
+    if (read == LineRead::end) break;
+    if (read == LineRead::too_long) {
+      err << "line " << number << ": longer than " << kMaxLineBytes / 1024 << " KiB\n";
+      return 1;
+    }
     const Words words = split(line);
     if (words.empty() || words[0].front() == '#') continue;
     if (run.engine.scene() == nullptr || !run.engine.error().empty()) {

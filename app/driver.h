@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "engine/scene.h"
 #include "scenes/game_run.h"
@@ -13,6 +14,12 @@ struct DriverOptions {
   // Renders the view to a PNG file; empty when this build cannot.
   std::function<bool(const engine::Scene&, const std::string& path, std::string* error)> screenshot;
 };
+
+inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
+// Buttons a finger can reach now: visible, enabled, in the view and on top at
+// their centre, in drawing order.
+std::vector<engine::Node*> pressable_buttons(engine::Scene& scene);
 
 // Plays a script, one command a line, on a booted game at a fixed frame
 // delta. Output of `state` and `screen` goes to `out`; a bad line stops the

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/data_folder.h"
 #include "app/driver.h"
 #include "app/options.h"
 #include "app/window_entry.h"
-#include "engine/storage.h"
 #include "scenes/game_run.h"
 
 int main(int argc, char** argv) {
@@ -22,8 +22,27 @@ int main(int argc, char** argv) {
     std::cout << app::usage();
     return 0;
   }
+  std::ifstream script;
+  if (options.headless && options.script != "-") {
+    const auto problem = app::script_problem(options.script);
+    if (!problem) script.open(options.script);
+    if (problem || !script) {
+      std::cerr << "wq: " << problem.value_or("cannot read the script '" + options.script + "'") << '\n';
+      return 1;
+    }
+  }
 
-  scenes::GameRun run(std::make_unique<engine::DirStorage>(app::data_folder(options)), options.seed);
+  app::DataFolder folder = app::open_data_folder(app::data_folder(options));
+  if (!folder.refusal.empty()) {
+    std::cerr << "wq: " << folder.refusal << '\n';
+    if (!options.headless) app::show_error_box(folder.refusal);
+    return 1;
+  }
+  if (folder.lock.state() != engine::FolderLock::State::held) {
+    std::cerr << "wq: cannot lock the data folder (" << folder.lock.error() << "); playing on\n";
+  }
+
+  scenes::GameRun run(std::move(folder.storage), options.seed);
   run.log.set_echo(stderr);
   if (!run.start()) {
     std::cerr << "wq: " << run.engine.error() << '\n';
@@ -32,11 +51,6 @@ int main(int argc, char** argv) {
   if (!options.headless) return app::run_window(run);
 
   app::DriverOptions driver_options{app::screenshot_function()};
-  if (options.script == "-") return app::run_script(run, std::cin, std::cout, std::cerr, driver_options);
-  std::ifstream script(options.script);
-  if (!script) {
-    std::cerr << "wq: cannot read the script '" << options.script << "'\n";
-    return 1;
-  }
-  return app::run_script(run, script, std::cout, std::cerr, driver_options);
+  std::istream& commands = options.script == "-" ? std::cin : script;
+  return app::run_script(run, commands, std::cout, std::cerr, driver_options);
 }

@@ -1,7 +1,12 @@
 #include "app/options.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 namespace wq::app {
 
@@ -20,6 +25,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       if (a == "--script") {
         o.script = v;
       } else if (a == "--data-dir") {
+        // An empty one would quietly fall back to the default folder.
+        if (v.empty()) return {std::nullopt, "--data-dir needs a folder name"};
         o.data_dir = v;
       } else {
         const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
@@ -47,6 +54,16 @@ std::string usage() {
          "\n"
          "The save file lives in DIR, else in $WQ_DATA_DIR, else in\n"
          "$XDG_DATA_HOME/wq (~/.local/share/wq).\n";
+}
+
+std::optional<std::string> script_problem(const std::string& script) {
+  if (script == "-") return std::nullopt;
+  const std::string what = "cannot read the script '" + script + "'";
+  struct stat st {};
+  if (::stat(script.c_str(), &st) != 0) return what + ": " + std::strerror(errno);
+  if (!S_ISREG(st.st_mode)) return what + ": not a regular file";
+  if (::access(script.c_str(), R_OK) != 0) return what + ": " + std::strerror(errno);
+  return std::nullopt;
 }
 
 std::string data_folder(const Options& options) {

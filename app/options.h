@@ -23,6 +23,9 @@ struct ParsedOptions {
 
 ParsedOptions parse_options(const std::vector<std::string>& args);
 std::string usage();
+// Why the script cannot be played, or nothing: it must be "-" or a readable
+// regular file (a folder or a device would run as an empty or endless script).
+std::optional<std::string> script_problem(const std::string& script);
 // --data-dir, else WQ_DATA_DIR, else the user's data folder.
 std::string data_folder(const Options& options);
 

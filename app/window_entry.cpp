@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/sdl/message_box.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/window.h"
 
@@ -16,6 +17,8 @@ std::string assets_folder() {
   if (!ec && std::filesystem::is_directory(beside, ec)) return beside.string();
   return WQ_SOURCE_ASSETS_DIR;
 }
+
+void show_error_box(const std::string& text) { engine::sdl::show_error_box("wq", text); }
 
 int run_window(scenes::GameRun& run) { return engine::sdl::run_window(run.engine, {assets_folder(), true}); }
 

@@ -12,6 +12,9 @@ namespace wq::app {
 int run_window(scenes::GameRun& run);
 // The driver's `screenshot`, drawn as the window draws.
 std::function<bool(const engine::Scene&, const std::string& path, std::string* error)> screenshot_function();
+// The same words in a message box, for a player who started the game from a
+// desktop and sees no terminal.
+void show_error_box(const std::string& text);
 // WQ_ASSETS_DIR, else the assets folder beside the program or the sources.
 std::string assets_folder();
 

@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
+
+#include "child_process.h"
 
 namespace {
 
@@ -24,6 +28,11 @@ Outcome run(const std::string& arguments) {
   while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
   const int status = pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 class AppBinary : public ::testing::Test {
@@ -51,9 +60,10 @@ TEST_F(AppBinary, ScriptRunsHeadlessAndWritesOnlyTheDataFolder) {
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("\"lvl\":1"), std::string::npos) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "WQ7716.json"));
-  std::size_t entries = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_ / "data")) ++entries;
-  EXPECT_EQ(entries, 1U);  // no temporary file left behind
+  std::set<std::string> entries;
+  for (const auto& e : std::filesystem::directory_iterator(dir_ / "data"))
+    entries.insert(e.path().filename());
+  EXPECT_EQ(entries, (std::set<std::string>{"WQ7716.json", "wq.lock"}));  // no temporary file left behind
 }
 
 TEST_F(AppBinary, BadScriptLineExitsWithOneAndSaysWhere) {
@@ -74,12 +84,43 @@ TEST_F(AppBinary, CommandLineMistakesShowTheUsage) {
       {"--seed x --headless --script -", 2, "--seed takes a whole number"},
       {"--bogus", 2, "unknown argument '--bogus'"},
       {"--headless --script " + (dir_ / "missing.txt").string(), 1, "cannot read the script"},
+      {"--headless --script " + dir_.string(), 1, "not a regular file"},
+      {"--headless --script /dev/zero", 1, "not a regular file"},
+      {"--headless --script - </dev/zero", 1, "line 1: longer than 64 KiB"},
+      {"--headless --data-dir '' --script -", 2, "--data-dir needs a folder name"},
   };
   for (const auto& c : cases) {
     const auto r = run(c.arguments + " --data-dir " + data());
     EXPECT_EQ(r.status, c.status) << c.arguments << ": " << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << ": " << r.output;
   }
+}
+
+TEST_F(AppBinary, OneGamePerDataFolder) {
+  const auto save = dir_ / "data" / "WQ7716.json";
+  {
+    wq::testing::Child first({"--headless", "--data-dir", data(), "--script", "-"});
+    ASSERT_TRUE(first.started());
+    first.send("frames 1\n");
+    ASSERT_TRUE(wq::testing::wait_for_file(save));
+    const std::string bytes = read_file(save);
+
+    const auto second = run("--headless --data-dir " + data() + " --script " + script("frames 5\nstate\n"));
+    EXPECT_EQ(second.status, 1) << second.output;
+    EXPECT_NE(second.output.find("another game is running on this data folder (" + data() + ")"),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(second.output.find("\"lvl\""), std::string::npos) << second.output;
+    EXPECT_EQ(read_file(save), bytes);
+
+    // The first game plays on, then a game whose holder died opens the folder.
+    EXPECT_TRUE(first.send("frames 3\n"));
+    first.kill();
+    first.wait();
+  }
+  const auto next = run("--headless --data-dir " + data() + " --script " + script("frames 1\nstate\n"));
+  EXPECT_EQ(next.status, 0) << next.output;
+  EXPECT_NE(next.output.find("\"lvl\":1"), std::string::npos) << next.output;
 }
 
 }  // namespace

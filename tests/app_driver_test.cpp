@@ -89,8 +89,16 @@ TEST_F(DriverFixture, BadLinesNameTheLineAndTheReason) {
       {"press nothing_here\n", "line 1: no button 'nothing_here' can be pressed"},
       {"press a b\n", "line 1: K must be a whole number"},
       {"tap 2000 10\n", "line 1: tap needs a point"},
-      {"rolls hit\n", "line 1: usage: rolls STREAM"},
-      {"rolls hit 3 -1\n", "line 1: roll values are whole numbers"},
+      {"tap nan nan\n", "line 1: tap needs a point"},
+      {"tap 10 inf\n", "line 1: tap needs a point"},
+      {"frames 1\nseconds nan\n", "line 2: usage: seconds S"},
+      {"seconds -inf\n", "line 1: usage: seconds S"},
+      {"seconds infinity\n", "line 1: usage: seconds S"},
+      {"rolls chest\n", "line 1: usage: rolls STREAM"},
+      {"rolls chest 3 -1\n", "line 1: roll values are whole numbers"},
+      {"rolls hit 3\n", "line 1: no routine draws from the stream 'hit'; the streams are: chest"},
+      {"frames 1\n" + std::string(kMaxLineBytes + 1, 'x') + "\n", "line 2: longer than 64 KiB"},
+      {std::string(kMaxLineBytes * 3, '\0'), "line 1: longer than 64 KiB"},
       {"network maybe\n", "line 1: usage: network on|off"},
       {"screenshot a.png\n", "line 1: this build cannot take screenshots"},
   };
@@ -172,9 +180,9 @@ TEST_F(DriverFixture, ScreenListsTextsAndButtonsInTheViewInDrawingOrder) {
 }
 
 TEST_F(DriverFixture, RollsScriptTheNamedStream) {
-  ASSERT_EQ(play("rolls hit 5 99\n").status, 0);
-  EXPECT_EQ(run->random.random_int("hit", 100), 5);
-  EXPECT_EQ(run->random.random_int("hit", 100), 99);
+  ASSERT_EQ(play("rolls chest 5 99\n" + std::string(kMaxLineBytes - 8, ' ') + "frames 0\n").status, 0);
+  EXPECT_EQ(run->random.random_int("chest", 100), 5);
+  EXPECT_EQ(run->random.random_int("chest", 100), 99);
 }
 
 TEST_F(DriverFixture, NetworkSwitchesTheSimulatedReachability) {

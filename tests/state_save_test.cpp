@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/log.h"
@@ -15,6 +17,7 @@
 #include "state/boot.h"
 #include "state/load.h"
 #include "state/save.h"
+#include "temp_dir.h"
 
 namespace wq::state {
 namespace {
@@ -152,6 +155,26 @@ TEST_F(StateSave, UnchangedRecordIsNotRewritten) {
   EXPECT_EQ(file(), kFirstFile);
 }
 
+TEST_F(StateSave, AFileRemovedOrChangedFromOutsideIsWrittenAgainOnTheNextFrame) {
+  const std::vector<std::pair<const char*, std::function<void(engine::MemoryStorage&)>>> cases = {
+      {"removed", [](engine::MemoryStorage& s) { s.files.erase(kName); }},
+      {"emptied", [](engine::MemoryStorage& s) { s.files[kName].clear(); }},
+      {"replaced", [](engine::MemoryStorage& s) { s.files[kName] = to_json(Save{}); }},
+  };
+  boot_game();
+  load.money = 40;
+  load.SaveGame();
+  for (const auto& [label, change] : cases) {
+    const int writes = storage.writes;
+    change(storage);
+    load.SaveGame();
+    EXPECT_EQ(file(), to_json(load.sv)) << label;
+    load.SaveGame();
+    EXPECT_EQ(storage.writes, writes + 1) << label;
+  }
+  EXPECT_EQ(error_count(log), 0);
+}
+
 TEST_F(StateSave, FileReadAtStartCountsAsWritten) {
   storage.files[kName] = std::string(kFirstFile);
   boot_game();
@@ -279,24 +302,8 @@ TEST(StateSaveParse, RefusesWhatIsNoObject) {
   }
 }
 
-struct TempDir {
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wq-state-XXXXXX").string();
-    path = ::mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::filesystem::path path;
-};
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using wq::testing::read_file;
+using wq::testing::TempDir;
 
 TEST(StateSaveDir, WritesTheRealFileInTheDataFolder) {
   TempDir dir;
@@ -321,6 +328,42 @@ TEST(StateSaveDir, WritesTheRealFileInTheDataFolder) {
   EXPECT_EQ(boot(third, storage, log), kPrologueScene);
   EXPECT_EQ(read_file(dir.path / "WQ7716.json.bad"), R"({"money":)");
   EXPECT_FALSE(std::filesystem::exists(dir.path / "WQ7716.json"));
+}
+
+ino_t inode_of(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST(StateSaveDir, TheFileIsWrittenAgainWhenItIsNoLongerTheOneWritten) {
+  TempDir dir;
+  const auto path = dir.path / "WQ7716.json";
+  engine::DirStorage storage(dir.path);
+  engine::Log log;
+  Load load;
+  boot(load, storage, log);
+  load.money = 77;
+  load.SaveGame();
+  const std::string saved = read_file(path);
+  ASSERT_EQ(saved, to_json(load.sv));
+
+  std::filesystem::remove(path);
+  load.SaveGame();
+  EXPECT_EQ(read_file(path), saved);
+
+  // Same size, other bytes, moved in over it as an editor would.
+  std::string other = saved;
+  other.replace(other.find("77"), 2, "78");
+  wq::testing::write_file(dir.path / "elsewhere", other);
+  std::filesystem::rename(dir.path / "elsewhere", path);
+  load.SaveGame();
+  EXPECT_EQ(read_file(path), saved);
+
+  // While the file stays the one written, idle frames leave it alone.
+  const ino_t written = inode_of(path);
+  for (int frame = 0; frame < 5; ++frame) load.SaveGame();
+  EXPECT_EQ(inode_of(path), written);
+  EXPECT_EQ(wq::testing::names_in(dir.path), std::set<std::string>{"WQ7716.json"});
 }
 
 TEST(StateArith, SaturatesAtTheInt32Limits) {

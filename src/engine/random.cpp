@@ -36,6 +36,7 @@ Random::Stream& Random::stream(std::string_view name) {
 int Random::random_int(std::string_view name, int n) {
   if (n <= 0) return 0;
   Stream& s = stream(name);
+  s.drawn = true;
   if (!s.scripted.empty()) {
     const int value = s.scripted.front();
     s.scripted.pop_front();
@@ -60,6 +61,14 @@ void Random::script(std::string_view name, const std::vector<int>& values) {
 std::size_t Random::scripted_left(std::string_view name) const {
   auto it = streams_.find(name);
   return it == streams_.end() ? 0 : it->second.scripted.size();
+}
+
+std::vector<std::string> Random::drawn_streams() const {
+  std::vector<std::string> names;
+  for (const auto& [name, s] : streams_) {
+    if (s.drawn) names.push_back(name);
+  }
+  return names;
 }
 
 }  // namespace wq::engine

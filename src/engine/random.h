@@ -22,11 +22,14 @@ class Random {
   void script(std::string_view stream, const std::vector<int>& values);
   // Scripted values not yet drawn, for the driver's messages.
   std::size_t scripted_left(std::string_view stream) const;
+  // The streams drawn from so far, so tests can see each one is known.
+  std::vector<std::string> drawn_streams() const;
 
  private:
   struct Stream {
     std::uint64_t state = 0;
     std::deque<int> scripted;
+    bool drawn = false;
   };
   Stream& stream(std::string_view name);
 

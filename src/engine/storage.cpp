@@ -1,13 +1,54 @@
 #include "engine/storage.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace wq::engine {
+
+namespace {
+
+// mkstemp's six random characters follow this.
+std::string temporary_prefix(std::string_view name) { return std::string(name) + ".tmp."; }
+
+bool is_temporary_of(std::string_view file, std::string_view name) {
+  // The fixed name earlier versions wrote through counts as ours too.
+  if (file.size() == name.size() + 4 && file.starts_with(name) && file.ends_with(".tmp")) return true;
+  const std::string prefix = temporary_prefix(name);
+  if (file.size() != prefix.size() + 6 || !file.starts_with(prefix)) return false;
+  for (const char c : file.substr(prefix.size())) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+bool write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// A rename is only durable once the folder holding the new name is synced.
+bool sync_folder(const std::filesystem::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
 
 bool is_plain_file_name(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
@@ -23,14 +64,49 @@ bool DirStorage::exists(std::string_view name) const {
   return std::filesystem::is_regular_file(dir_ / name, ec);
 }
 
+void DirStorage::remember(std::string_view name, int fd) const {
+  struct stat st {};
+  auto it = seen_.find(name);
+  if (::fstat(fd, &st) != 0) {
+    if (it != seen_.end()) seen_.erase(it);
+    return;
+  }
+  if (it == seen_.end()) it = seen_.emplace(std::string(name), Identity{(dir_ / name).string()}).first;
+  it->second.device = st.st_dev;
+  it->second.inode = st.st_ino;
+  it->second.size = st.st_size;
+  it->second.modified = st.st_mtim;
+}
+
+bool DirStorage::unchanged_since_last_write(std::string_view name) const {
+  const auto it = seen_.find(name);
+  if (it == seen_.end()) return false;
+  struct stat st {};
+  if (::stat(it->second.path.c_str(), &st) != 0) return false;
+  const Identity& was = it->second;
+  return st.st_dev == was.device && st.st_ino == was.inode && st.st_size == was.size &&
+         st.st_mtim.tv_sec == was.modified.tv_sec && st.st_mtim.tv_nsec == was.modified.tv_nsec;
+}
+
 std::optional<std::string> DirStorage::read(std::string_view name) const {
   if (!is_plain_file_name(name)) return std::nullopt;
-  std::ifstream in(dir_ / name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+  const int fd = ::open((dir_ / name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  char buffer[1 << 14];
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  // The identity of the bytes just read, so an unchanged record is not rewritten.
+  if (ok) remember(name, fd);
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return text;
 }
 
 bool DirStorage::write_atomic(std::string_view name, std::string_view text) {
@@ -38,20 +114,20 @@ bool DirStorage::write_atomic(std::string_view name, std::string_view text) {
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);
   const auto target = dir_ / name;
-  auto temp = target;
-  temp += ".tmp";
-  std::FILE* out = std::fopen(temp.c_str(), "wb");
-  if (out == nullptr) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  ok = std::fflush(out) == 0 && ok;
-  ok = ::fsync(::fileno(out)) == 0 && ok;
-  ok = std::fclose(out) == 0 && ok;
-  if (ok) {
-    std::filesystem::rename(temp, target, ec);
-    ok = !ec;
+  // A name of its own for every write, so that no two writers share one.
+  std::string temp = (dir_ / temporary_prefix(name)).string() + "XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = write_all(fd, text) && ::fsync(fd) == 0;
+  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    ::close(fd);
+    return false;
   }
-  if (!ok) std::filesystem::remove(temp, ec);
-  return ok;
+  remember(name, fd);
+  ok = ::close(fd) == 0;
+  return sync_folder(dir_) && ok;
 }
 
 bool DirStorage::rename(std::string_view from, std::string_view to) {
@@ -64,17 +140,80 @@ bool DirStorage::rename(std::string_view from, std::string_view to) {
 
 std::string DirStorage::full_path(std::string_view name) const { return (dir_ / name).string(); }
 
+int DirStorage::remove_stale_temporaries(std::string_view name) {
+  if (!is_plain_file_name(name)) return 0;
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_, ec)) {
+    std::error_code type_ec;
+    if (!entry.is_regular_file(type_ec) || entry.is_symlink(type_ec)) continue;
+    if (!is_temporary_of(entry.path().filename().string(), name)) continue;
+    if (std::filesystem::remove(entry.path(), type_ec)) ++removed;
+  }
+  return removed;
+}
+
+FolderLock FolderLock::take(const std::filesystem::path& dir, std::string_view lock_name) {
+  FolderLock lock;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const auto path = dir / lock_name;
+  lock.fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock.fd_ < 0) lock.fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (lock.fd_ < 0) {
+    lock.error_ = path.string() + ": " + std::strerror(errno);
+    return lock;
+  }
+  int rc = 0;
+  do {
+    rc = ::flock(lock.fd_, LOCK_EX | LOCK_NB);
+  } while (rc != 0 && errno == EINTR);
+  if (rc == 0) {
+    lock.state_ = State::held;
+  } else if (errno == EWOULDBLOCK) {
+    lock.state_ = State::busy;
+  } else {
+    lock.error_ = path.string() + ": " + std::strerror(errno);
+  }
+  if (lock.state_ != State::held) {
+    ::close(lock.fd_);
+    lock.fd_ = -1;
+  }
+  return lock;
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      state_(std::exchange(other.state_, State::unavailable)),
+      error_(std::move(other.error_)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    state_ = std::exchange(other.state_, State::unavailable);
+    error_ = std::move(other.error_);
+  }
+  return *this;
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
 bool MemoryStorage::exists(std::string_view name) const { return files.find(name) != files.end(); }
 
 std::optional<std::string> MemoryStorage::read(std::string_view name) const {
   auto it = files.find(name);
   if (it == files.end()) return std::nullopt;
+  seen_.insert_or_assign(std::string(name), it->second);
   return it->second;
 }
 
 bool MemoryStorage::write_atomic(std::string_view name, std::string_view text) {
   if (fail_writes || !is_plain_file_name(name)) return false;
   files.insert_or_assign(std::string(name), std::string(text));
+  seen_.insert_or_assign(std::string(name), std::string(text));
   ++writes;
   return true;
 }
@@ -88,5 +227,11 @@ bool MemoryStorage::rename(std::string_view from, std::string_view to) {
 }
 
 std::string MemoryStorage::full_path(std::string_view name) const { return "memory/" + std::string(name); }
+
+bool MemoryStorage::unchanged_since_last_write(std::string_view name) const {
+  const auto file = files.find(name);
+  const auto seen = seen_.find(name);
+  return file != files.end() && seen != seen_.end() && file->second == seen->second;
+}
 
 }  // namespace wq::engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -16,12 +19,17 @@ class Storage {
   virtual bool exists(std::string_view name) const = 0;
   virtual std::optional<std::string> read(std::string_view name) const = 0;
   // Replaces the whole file so that a reader sees the old or the new bytes,
-  // never a mix. False when the write failed; the old file is then intact.
+  // never a mix, and so that the new bytes survive a power loss once this
+  // returns true. False when the write failed; the old file is then intact.
   virtual bool write_atomic(std::string_view name, std::string_view text) = 0;
   // Renames a file within the folder; false when `to` exists or on failure.
   virtual bool rename(std::string_view from, std::string_view to) = 0;
   // The folder joined with the name, for messages and the record's path.
   virtual std::string full_path(std::string_view name) const = 0;
+  // True while the file is still the one this storage last wrote or read;
+  // false once it was removed, replaced or changed from outside, or when it
+  // cannot be examined. Cheap enough for every frame.
+  virtual bool unchanged_since_last_write(std::string_view name) const = 0;
 };
 
 bool is_plain_file_name(std::string_view name);
@@ -34,9 +42,53 @@ class DirStorage final : public Storage {
   bool write_atomic(std::string_view name, std::string_view text) override;
   bool rename(std::string_view from, std::string_view to) override;
   std::string full_path(std::string_view name) const override;
+  bool unchanged_since_last_write(std::string_view name) const override;
+
+  // Removes what write_atomic of this name left behind when the program
+  // died mid-write; never the file itself nor anything else. Only safe while
+  // holding the folder's lock. The number removed.
+  int remove_stale_temporaries(std::string_view name);
 
  private:
+  // What tells one file from another that took its name.
+  struct Identity {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+  };
+  void remember(std::string_view name, int fd) const;
+
   std::filesystem::path dir_;
+  mutable std::map<std::string, Identity, std::less<>> seen_;
+};
+
+// An exclusive hold on a lock file in a data folder for the life of this
+// object, so that two games never write one save. The kernel lets go when the
+// process ends, however it ends, so a crash leaves no stale lock.
+class FolderLock {
+ public:
+  enum class State { held, busy, unavailable };
+
+  // Never waits: a folder already held gives `busy` at once.
+  static FolderLock take(const std::filesystem::path& dir, std::string_view lock_name);
+
+  FolderLock() = default;
+  FolderLock(FolderLock&& other) noexcept;
+  FolderLock& operator=(FolderLock&& other) noexcept;
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+  State state() const { return state_; }
+  // Why the lock file could not be used, when unavailable.
+  const std::string& error() const { return error_; }
+
+ private:
+  int fd_ = -1;
+  State state_ = State::unavailable;
+  std::string error_;
 };
 
 // In-memory folder for tests; writes can be made to fail like a full disk.
@@ -47,11 +99,15 @@ class MemoryStorage final : public Storage {
   bool write_atomic(std::string_view name, std::string_view text) override;
   bool rename(std::string_view from, std::string_view to) override;
   std::string full_path(std::string_view name) const override;
+  bool unchanged_since_last_write(std::string_view name) const override;
 
   std::map<std::string, std::string, std::less<>> files;
   bool fail_writes = false;
   bool fail_renames = false;
   int writes = 0;  // successful writes, so tests can see skipped ones
+
+ private:
+  mutable std::map<std::string, std::string, std::less<>> seen_;
 };
 
 }  // namespace wq::engine

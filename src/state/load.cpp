@@ -25,10 +25,13 @@ static_assert(covers(kRecordStrings, kSaveStrings));
 
 void SaveFile::write(std::string text) {
   if (storage_ == nullptr) return;
-  if (on_disk_ == text) return;
+  const bool same_text = on_disk_ == text;
+  // A file removed or replaced from outside would otherwise stay lost until
+  // the record next changes.
+  if (same_text && storage_->unchanged_since_last_write(kSaveFileName)) return;
   if (storage_->write_atomic(kSaveFileName, text)) {
     on_disk_ = std::move(text);
-    if (failing_ && log_ != nullptr)
+    if (log_ != nullptr && (failing_ || same_text))
       log_->info("save file written again: " + storage_->full_path(kSaveFileName));
     failing_ = false;
     return;

@@ -16,8 +16,9 @@ namespace wq::state {
 inline constexpr std::string_view kSaveFileName = "WQ7716.json";
 
 // Where the record's save goes. Remembers the bytes the file holds so that an
-// unchanged record is not rewritten, and whether writing is failing so that a
-// full disk is logged once rather than every frame.
+// unchanged record is not rewritten while the file is still the one written,
+// and whether writing is failing so that a full disk is logged once rather
+// than every frame.
 class SaveFile {
  public:
   SaveFile() = default;

@@ -1,0 +1,16 @@
+#include "inventory/quest_table.h"
+#include "scenes/random_streams.h"
+
+namespace wq::scenes {
+
+namespace {
+
+constexpr std::string_view kStreams[] = {
+    inventory::kChestStream,
+};
+
+}  // namespace
+
+std::span<const std::string_view> random_streams() { return kStreams; }
+
+}  // namespace wq::scenes
