@@ -175,6 +175,42 @@ TEST_F(StateSave, AFileRemovedOrChangedFromOutsideIsWrittenAgainOnTheNextFrame) 
   EXPECT_EQ(error_count(log), 0);
 }
 
+// Controllers write the record's fields straight; each such write must reach
+// the file on the save that follows it, and the save after that skips.
+TEST_F(StateSave, EveryFieldWrittenStraightReachesTheFileAtOnce) {
+  boot_game();
+  load.share_lists();
+  load.SaveGame();
+  int writes = storage.writes;
+  auto saved_once = [&](const std::string& label) {
+    load.SaveGame();
+    EXPECT_EQ(storage.writes, ++writes) << label;
+    EXPECT_EQ(file_record(), load.sv) << label;
+    load.SaveGame();
+    EXPECT_EQ(storage.writes, writes) << label;
+  };
+  for (const auto& f : kRecordInts) {
+    if (f.saved == nullptr) continue;
+    load.*f.field += 3;
+    saved_once(std::string(f.name));
+    EXPECT_EQ(file_record().*f.saved, load.*f.field) << f.name;
+  }
+  for (const auto& f : kRecordStrings) {
+    // Same length as "none", so only the bytes differ.
+    (load.*f.field).assign("nonf");
+    saved_once(std::string(f.name));
+    EXPECT_EQ(file_record().*f.saved, "nonf") << f.name;
+  }
+  load.anim_play = true;
+  saved_once("anim_play");
+  load.item.push_back("health00");
+  saved_once("item grown");
+  load.item.back() = "health01";
+  saved_once("item entry replaced");
+  load.equip = {"sword00"};
+  saved_once("equip");
+}
+
 TEST_F(StateSave, FileReadAtStartCountsAsWritten) {
   storage.files[kName] = std::string(kFirstFile);
   boot_game();

@@ -23,18 +23,31 @@ static_assert(covers(kRecordStrings, kSaveStrings));
 
 }  // namespace
 
-void SaveFile::write(std::string text) {
+void SaveFile::write(const Save& save) {
   if (storage_ == nullptr) return;
+  // Every reason to skip a save is decided here: the record is the one the
+  // file was last given, and the file is still the one written.
+  if (written_ && *written_ == save && storage_->unchanged_since_last_write(kSaveFileName)) return;
+  if (!write(to_json(save))) return;
+  if (written_) {
+    *written_ = save;  // reuses the strings' room
+  } else {
+    written_.emplace(save);
+  }
+}
+
+bool SaveFile::write(std::string text) {
+  if (storage_ == nullptr) return false;
   const bool same_text = on_disk_ == text;
   // A file removed or replaced from outside would otherwise stay lost until
   // the record next changes.
-  if (same_text && storage_->unchanged_since_last_write(kSaveFileName)) return;
+  if (same_text && storage_->unchanged_since_last_write(kSaveFileName)) return true;
   if (storage_->write_atomic(kSaveFileName, text)) {
     on_disk_ = std::move(text);
     if (log_ != nullptr && (failing_ || same_text))
       log_->info("save file written again: " + storage_->full_path(kSaveFileName));
     failing_ = false;
-    return;
+    return true;
   }
   // The old file is intact, so on_disk_ still tells what it holds.
   if (!failing_ && log_ != nullptr) {
@@ -42,6 +55,7 @@ void SaveFile::write(std::string text) {
                 "; the game goes on and keeps trying");
   }
   failing_ = true;
+  return false;
 }
 
 void Load::SaveGame() {
@@ -54,7 +68,7 @@ void Load::SaveGame() {
     sv.equip = equip;
     sv.item = item;
   }
-  if (file.attached()) file.write(to_json(sv));
+  file.write(sv);
 }
 
 void Load::LoadGame() {

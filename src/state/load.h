@@ -15,10 +15,10 @@ namespace wq::state {
 
 inline constexpr std::string_view kSaveFileName = "WQ7716.json";
 
-// Where the record's save goes. Remembers the bytes the file holds so that an
-// unchanged record is not rewritten while the file is still the one written,
-// and whether writing is failing so that a full disk is logged once rather
-// than every frame.
+// Where the record's save goes. Remembers the record and the bytes the file
+// holds so that an unchanged record is neither serialised nor rewritten while
+// the file is still the one written, and whether writing is failing so that a
+// full disk is logged once rather than every frame.
 class SaveFile {
  public:
   SaveFile() = default;
@@ -26,16 +26,26 @@ class SaveFile {
 
   bool attached() const { return storage_ != nullptr; }
   // The bytes already in the file, as read at start-up.
-  void set_on_disk(std::string text) { on_disk_ = std::move(text); }
+  void set_on_disk(std::string text) {
+    on_disk_ = std::move(text);
+    written_.reset();
+  }
   const std::optional<std::string>& on_disk() const { return on_disk_; }
   bool failing() const { return failing_; }
 
-  void write(std::string text);
+  // Serialises and writes the record unless it equals the one the file was
+  // last known to hold. Comparing fields allocates nothing, and catches a
+  // change however a field was written.
+  void write(const Save& save);
+  // True when the file holds the text afterwards.
+  bool write(std::string text);
 
  private:
   engine::Storage* storage_ = nullptr;
   engine::Log* log_ = nullptr;
   std::optional<std::string> on_disk_;
+  // The record whose text on_disk_ is; none until the first save.
+  std::optional<Save> written_;
   bool failing_ = false;
 };
 

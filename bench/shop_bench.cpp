@@ -18,28 +18,6 @@ std::filesystem::path fresh_folder(const char* name) {
   return dir;
 }
 
-// A frame of a booted game on a real data folder: the per-frame save finds
-// the bytes unchanged and skips the write.
-void BM_HeadlessFrameWithSave(benchmark::State& state) {
-  wq::scenes::GameRun run(std::make_unique<wq::engine::DirStorage>(fresh_folder("wq-bench-frame")), 1);
-  run.start();
-  run.frame();
-  for (auto _ : state) run.frame();
-}
-BENCHMARK(BM_HeadlessFrameWithSave);
-
-// A save whose bytes change every time: the atomic write with its sync.
-void BM_SaveWriteThatChangesTheBytes(benchmark::State& state) {
-  wq::scenes::GameRun run(std::make_unique<wq::engine::DirStorage>(fresh_folder("wq-bench-save")), 1);
-  run.start();
-  run.frame();
-  for (auto _ : state) {
-    ++run.load.money;
-    run.load.SaveGame();
-  }
-}
-BENCHMARK(BM_SaveWriteThatChangesTheBytes);
-
 // A game booted onto the main scene with this many coins.
 std::unique_ptr<wq::scenes::GameRun> main_scene_game(const char* folder, int money) {
   const auto dir = fresh_folder(folder);
@@ -84,5 +62,3 @@ void BM_GoodsPressAndPurchase(benchmark::State& state) {
 BENCHMARK(BM_GoodsPressAndPurchase);
 
 }  // namespace
-
-BENCHMARK_MAIN();

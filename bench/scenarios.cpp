@@ -1,0 +1,160 @@
+#include "scenarios.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "app/screen_json.h"
+#include "engine/sdl/handles.h"
+#include "engine/sdl/scene_renderer.h"
+#include "engine/sdl/sdl_context.h"
+#include "engine/storage.h"
+#include "engine/view.h"
+#include "scenes/game_run.h"
+#include "state/load.h"
+#include "state/save.h"
+
+namespace wq::bench {
+namespace {
+
+constexpr int kPrologueDone = 10;
+
+std::filesystem::path fresh_folder(std::string_view name) {
+  auto dir = std::filesystem::temp_directory_path() / ("wq-bench-" + std::string(name));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+state::Save hero(bool full_bag) {
+  state::Save save;
+  save.tutorial = kPrologueDone;
+  save.lang = "eng";
+  if (full_bag) {
+    save.lvl = 10;
+    save.power = 40;
+    save.agility = 40;
+    save.money = 12345;
+    save.item = {"health00", "health01",  "sword01", "knife00",   "axe00",      "shield01",
+                 "helmet10", "armor10",   "boots10", "bracers10", "leggings10", "scroll00",
+                 "chest00",  "subject00", "sword02", "axe01"};
+    save.equip = {"sword00", "shield00", "helmet00", "armor00", "leggings00", "boots00", "bracers00"};
+  }
+  return save;
+}
+
+// A game booted from a save straight onto the main scene, with a few frames behind it.
+struct MainScene {
+  explicit MainScene(std::string_view name, bool full_bag) {
+    const auto dir = fresh_folder(name);
+    auto storage = std::make_unique<engine::DirStorage>(dir);
+    storage->write_atomic(state::kSaveFileName, state::to_json(hero(full_bag)));
+    run = std::make_unique<scenes::GameRun>(std::move(storage), 1);
+    run->start();
+    for (int i = 0; i < 3; ++i) run->frame();
+  }
+  engine::Scene& scene() { return *run->engine.scene(); }
+  std::unique_ptr<scenes::GameRun> run;
+};
+
+std::function<void()> idle(std::string_view name, bool full_bag) {
+  auto game = std::make_shared<MainScene>(name, full_bag);
+  return [game] { game->run->frame(); };
+}
+
+std::function<void()> shop_idle() {
+  auto game = std::make_shared<MainScene>("shop", true);
+  game->scene().call_handler("Shop.Handler_OpenShop");
+  game->run->frame();
+  return [game] { game->run->frame(); };
+}
+
+// Each press flips the status screen between its two views.
+std::function<void()> press() {
+  auto game = std::make_shared<MainScene>("press", true);
+  engine::Node* toggle = game->scene().canvas().find("ChoiceEquip");
+  const engine::Vec2 at = engine::view_centre(game->scene(), *toggle);
+  return [game, at] {
+    game->run->engine.press_at(at);
+    game->run->frame();
+  };
+}
+
+std::function<void()> screen() {
+  auto game = std::make_shared<MainScene>("screen", true);
+  return [game] {
+    const std::string line = app::screen_json(game->scene()).dump();
+    if (line.empty()) std::abort();
+  };
+}
+
+std::function<void()> changed_write() {
+  auto game = std::make_shared<MainScene>("write", true);
+  return [game] {
+    ++game->run->load.money;
+    game->run->load.SaveGame();
+  };
+}
+
+// The window's drawing, on the software renderer into a surface as the
+// offscreen screenshot draws it.
+struct Offscreen {
+  Offscreen() : context(0) {
+    surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+    renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+    SDL_RenderSetLogicalSize(renderer.get(), 1280, 720);
+    drawer = std::make_unique<engine::sdl::SceneRenderer>(renderer.get(), std::string(WQ_BENCH_ASSETS_DIR));
+  }
+  engine::sdl::SdlContext context;
+  engine::sdl::SurfaceHandle surface;
+  engine::sdl::RendererHandle renderer;
+  std::unique_ptr<engine::sdl::SceneRenderer> drawer;
+};
+
+// A frame of an unchanged screen as the window plays it.
+std::function<void()> window_frame() {
+  auto game = std::make_shared<MainScene>("window", true);
+  auto screen = std::make_shared<Offscreen>();
+  return [game, screen] {
+    game->run->frame();
+    screen->drawer->draw(game->scene());
+    SDL_RenderPresent(screen->renderer.get());
+  };
+}
+
+// The whole view drawn, as after any change.
+std::function<void()> window_draw() {
+  auto game = std::make_shared<MainScene>("draw", true);
+  auto screen = std::make_shared<Offscreen>();
+  return [game, screen] {
+    screen->drawer->draw(game->scene());
+    SDL_RenderPresent(screen->renderer.get());
+  };
+}
+
+}  // namespace
+
+const std::vector<Scenario>& scenarios() {
+  static const std::vector<Scenario> all = {
+      {"idle_empty_bag", "a main-scene frame that changes nothing, empty bag",
+       [] { return idle("empty", false); }},
+      {"idle_full_bag", "a main-scene frame that changes nothing, 16 items and 7 worn",
+       [] { return idle("full", true); }},
+      {"idle_shop_open", "a main-scene frame that changes nothing, the shop open", shop_idle},
+      {"press", "a press on the view toggle and the frame after it", press},
+      {"screen", "the driver's `screen` line", screen},
+      {"changed_write", "a changed record reaching the file", changed_write},
+      {"window_frame", "a window frame of an unchanged screen, software renderer", window_frame},
+      {"window_draw", "the whole view drawn, software renderer", window_draw},
+  };
+  return all;
+}
+
+const Scenario* find_scenario(std::string_view name) {
+  for (const auto& s : scenarios()) {
+    if (s.name == name) return &s;
+  }
+  return nullptr;
+}
+
+}  // namespace wq::bench
