@@ -4,6 +4,7 @@
 
 #include "inventory/inventory.h"
 #include "items/bag_add.h"
+#include "ui/popup.h"
 
 namespace wq::inventory {
 namespace {
@@ -12,11 +13,6 @@ constexpr engine::Vec2 kCellSize{70, 70};
 // The grid's steps are 95, 100 and 95 units, in both directions.
 constexpr std::array<float, 4> kColumnX{35, 130, 230, 325};
 constexpr std::array<float, 4> kRowY{-55, -150, -250, -345};
-
-const std::string* picture(const std::vector<std::string>& pictures, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= pictures.size()) return nullptr;
-  return &pictures[static_cast<std::size_t>(index)];
-}
 
 bool is_placeholder(const engine::Node* cell) { return cell != nullptr && cell->name() == kPlaceholderName; }
 
@@ -42,7 +38,7 @@ bool Inventory::put_in_bag(const items::Item& item) {
   --empty_bag_;
 
   engine::Node& icon = bag_panel()->add_child(std::string(item.id));
-  if (const std::string* sprite = picture(wiring_.sprite_item, item.number)) icon.picture = *sprite;
+  if (const std::string* sprite = ui::picture_at(wiring_.sprite_item, item.number)) icon.picture = *sprite;
   icon.size = kCellSize;
   icon.button.emplace();
   // Behind the last bag icon, ahead of every placeholder.
@@ -59,7 +55,7 @@ bool Inventory::put_in_bag(const items::Item& item) {
 void Inventory::Add_empty() {
   --empty_bag_;
   engine::Node& cell = bag_panel()->add_child(std::string(kPlaceholderName));
-  if (const std::string* sprite = picture(wiring_.sprite_empty, 0)) cell.picture = *sprite;
+  if (const std::string* sprite = ui::picture_at(wiring_.sprite_empty, 0)) cell.picture = *sprite;
   cell.size = kCellSize;
   item_.push_back(&cell);
   cell.button.emplace();

@@ -8,24 +8,20 @@ namespace {
 
 using engine::Node;
 
-const std::string* picture(const std::vector<std::string>& pictures, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= pictures.size()) return nullptr;
-  return &pictures[static_cast<std::size_t>(index)];
-}
-
 }  // namespace
 
 Card build_item_card(Node& parent, const Wiring& wiring, const CardFields& fields, const ItemCardRow& row) {
   const ItemCardLook& look = item_card_look();
   Card card;
-  card.backdrop = &ui::add_backdrop(parent, look.backdrop, picture(wiring.sprite_info, kBackdropPicture));
+  card.backdrop =
+      &ui::add_backdrop(parent, look.backdrop, ui::picture_at(wiring.sprite_info, kBackdropPicture));
   card.panel =
-      &ui::add_picture(parent, look.panel, row.panel, picture(wiring.sprite_info, kItemPanelPicture));
+      &ui::add_picture(parent, look.panel, row.panel, ui::picture_at(wiring.sprite_info, kItemPanelPicture));
   Node& box = ui::add_picture(*card.panel, look.description_box, row.description_box,
-                              picture(wiring.sprite_info, kDescriptionPicture));
+                              ui::picture_at(wiring.sprite_info, kDescriptionPicture));
 
   ui::add_picture(*card.panel, look.icon, {look.icon_size, {look.icon_x, row.icon_y}},
-                  picture(wiring.sprite_item, fields.item_number));
+                  ui::picture_at(wiring.sprite_item, fields.item_number));
   ui::add_text(*card.panel, look.name, {look.name_size, {look.name_x, row.icon_y}}, look.name_text,
                fields.item_name);
   ui::add_text(box, look.description, {row.description_size, {0, 0}}, look.description_text,
@@ -37,7 +33,7 @@ Node& add_card_button(const Card& card, const Wiring& wiring, const ButtonNames&
                       const ui::Text& label, std::string_view lang) {
   const ItemCardLook& look = item_card_look();
   Node& button = ui::add_picture(*card.panel, names.button, {look.button_size, {0, y}},
-                                 picture(wiring.sprite_button, kButtonPicture));
+                                 ui::picture_at(wiring.sprite_button, kButtonPicture));
   button.button.emplace();
   ui::add_text(button, names.label, {look.button_size, {0, 0}}, look.label_text, ui::picked(label, lang));
   return button;
@@ -46,9 +42,10 @@ Node& add_card_button(const Card& card, const Wiring& wiring, const ButtonNames&
 Card build_message_card(Node& parent, const Wiring& wiring, Message body, std::string_view lang) {
   const MessageCardLook& look = message_card_look();
   Card card;
-  card.backdrop = &ui::add_backdrop(parent, look.backdrop, picture(wiring.sprite_info, kBackdropPicture));
-  card.panel =
-      &ui::add_picture(parent, look.panel, look.panel_box, picture(wiring.sprite_info, kMessagePanelPicture));
+  card.backdrop =
+      &ui::add_backdrop(parent, look.backdrop, ui::picture_at(wiring.sprite_info, kBackdropPicture));
+  card.panel = &ui::add_picture(parent, look.panel, look.panel_box,
+                                ui::picture_at(wiring.sprite_info, kMessagePanelPicture));
   ui::add_text(*card.panel, look.title, look.title_box, look.text, ui::picked(message_title(), lang));
   ui::add_text(*card.panel, look.body, look.body_box, look.text, ui::picked(message_text(body), lang));
   return card;

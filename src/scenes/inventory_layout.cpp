@@ -1,5 +1,7 @@
 #include "scenes/inventory_layout.h"
 
+#include "scenes/layout_parts.h"
+
 namespace wq::scenes {
 namespace {
 
@@ -37,29 +39,6 @@ constexpr const char* kStatNames[] = {"power", "agility", "intellect", "stamina"
 constexpr const char* kPointButtons[] = {"Handler_power", "Handler_agility", "Handler_intellect",
                                          "Handler_health"};
 constexpr const char* kDerivedNames[] = {"attack", "defense", "health"};
-
-Node& add(Node& parent, std::string name, Vec2 at, Vec2 size) {
-  Node& node = parent.add_child(std::move(name));
-  node.position = at;
-  node.size = size;
-  return node;
-}
-
-Node& add_label(Node& parent, std::string name, Vec2 at, Vec2 size, int font_size,
-                engine::Align align = engine::Align::center) {
-  Node& node = add(parent, std::move(name), at, size);
-  node.text.emplace();
-  node.text->font_size = font_size;
-  node.text->align = align;
-  return node;
-}
-
-Node& add_button(Node& parent, std::string name, Vec2 at, Vec2 size, std::string picture) {
-  Node& node = add(parent, std::move(name), at, size);
-  node.picture = std::move(picture);
-  node.button.emplace();
-  return node;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/node.h"
@@ -52,6 +53,12 @@ engine::Node& add_text(engine::Node& parent, std::string_view name, Box box, con
                        std::string text);
 // Covers the whole layout and takes every press that misses the card; nothing bound yet.
 engine::Node& add_backdrop(engine::Node& parent, std::string_view name, const std::string* picture);
+
+// Entry `index` of a scene-supplied picture list; nullptr when the scene supplied none there.
+inline const std::string* picture_at(const std::vector<std::string>& pictures, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= pictures.size()) return nullptr;
+  return &pictures[static_cast<std::size_t>(index)];
+}
 
 // The text in that language, or an empty one for a code that is not one of the four.
 std::string picked(const Text& text, std::string_view lang);
