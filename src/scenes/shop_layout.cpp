@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/layout_parts.h"
 #include "shop/goods.h"
 #include "ui/popup.h"
 
@@ -33,20 +34,15 @@ constexpr Vec2 kGoodsSize{70, 70};
 constexpr ui::TextLook kLabelText{20, ui::kLabelGrey, engine::Align::center};
 constexpr const char* kTabNames[] = {"Shop_weapon", "Shop_armor", "Shop_other"};
 
-Node& add(Node& parent, const std::string& name, Vec2 at, Vec2 size) {
-  return ui::add_box(parent, name, {size, at});
-}
-
 // Named for the handler it calls, as scripts press it.
 Node& add_bound_button(engine::Scene& scene, Node& parent, const std::string& handler, Vec2 at, Vec2 size,
                        std::string picture) {
-  Node& node = add(parent, handler, at, size);
-  node.picture = std::move(picture);
+  Node& node = add_button(parent, handler, at, size, std::move(picture));
   scene.bind(node, "Shop." + handler);
   return node;
 }
 
-Node& add_label(Node& button, std::string name) {
+Node& add_button_label(Node& button, std::string name) {
   return ui::add_text(button, name, {button.size, {0, 0}}, kLabelText, "");
 }
 
@@ -59,7 +55,7 @@ ShopScreen build_shop_screen(engine::Scene& scene, Node& status_screen) {
 
   Node& open =
       add_bound_button(scene, status_screen, "Handler_OpenShop", kOpenAt, kOpenSize, sprites.open_button);
-  out.open_label = &add_label(open, "shop_label");
+  out.open_label = &add_button_label(open, "shop_label");
 
   Node& panel = add(status_screen, "shop_panel", kPanelAt, kPanelSize);
   panel.picture = sprites.panel;
@@ -74,7 +70,7 @@ ShopScreen build_shop_screen(engine::Scene& scene, Node& status_screen) {
                                  w.button[selected ? shop::kSelectedPicture : shop::kIdleTabPicture]);
     tab.button->interactable = !selected;
     w.button_shop[k] = &tab;
-    out.tab_labels[k] = &add_label(tab, "tab_label");
+    out.tab_labels[k] = &add_button_label(tab, "tab_label");
 
     Node& shelf = add(panel, "shelf" + std::to_string(k), kShelfAt, kShelfSize);
     shelf.set_active(selected);
