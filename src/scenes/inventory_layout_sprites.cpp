@@ -1,17 +1,7 @@
-#include <fmt/format.h>
-
 #include "scenes/inventory_layout.h"
+#include "scenes/sprite_names.h"
 
 namespace wq::scenes {
-namespace {
-
-std::vector<std::string> numbered(std::string_view pattern, int count) {
-  std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) names.push_back(fmt::format(fmt::runtime(pattern), i));
-  return names;
-}
-
-}  // namespace
 
 // Item pictures go by item number ("item_00" to "item_68"; 59 belongs to no item), empty-slot pictures by
 // slot index ("equip_empty_0" to "equip_empty_9").

@@ -1,4 +1,5 @@
 #include "inventory/inventory.h"
+#include "scenes/chapter1_layout.h"
 #include "scenes/inventory_layout.h"
 #include "scenes/scenes.h"
 #include "scenes/shop_layout.h"
@@ -11,7 +12,10 @@ namespace wq::scenes {
 //   1. Inventory: writes the save file, then derives attack, defense and health from what is worn, so
 //      every controller after it reads this frame's values.
 //   2. Shop: no per-frame routine; it acts on presses only.
-// The town, the dungeons, chapter one and the ads join as they are built.
+//   3. Chapter1: refreshes its stat panel from the chapter's own characteristics.
+//   4. Ch1_Clicker: the tap fight's label. Ch1_Reward and Ch1_Exit, the chapter's two window toggles,
+//      have no per-frame routine.
+// The town, the dungeons and the ads join as they are built.
 void build_main_scene(Context& context) {
   InventoryScreen screen = build_inventory_screen(context.scene);
   engine::Node& status_screen = *screen.wiring.canvas_inventory[0];
@@ -23,6 +27,11 @@ void build_main_scene(Context& context) {
   shop.wiring.canvas[0] = &context.scene.overlay();
   context.scene.add_controller<shop::Shop>(context, std::move(shop.wiring));
 
+  Chapter1Screens chapter1 = build_chapter1_screens(context.scene, &inventory);
+  context.scene.add_controller<story::chapter1::Chapter1>(context, std::move(chapter1.chapter));
+  context.scene.add_controller<story::chapter1::Ch1_Clicker>(context, chapter1.clicker);
+  context.scene.add_controller<story::chapter1::Ch1_Reward>(context, chapter1.reward);
+  context.scene.add_controller<story::chapter1::Ch1_Exit>(context, chapter1.exit);
   // Until the town exists, the game opens on the hero's bag and equipment.
   context.scene.camera = kStatusScreenPosition;
 }

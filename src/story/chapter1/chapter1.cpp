@@ -1,0 +1,107 @@
+#include "story/chapter1/chapter1.h"
+
+#include <string>
+
+#include "services/settings.h"
+#include "story/chapter1/check.h"
+#include "story/chapter1/clicker.h"
+#include "story/chapter1/lines.h"
+#include "story/chapter1/panels.h"
+
+namespace wq::story::chapter1 {
+namespace {
+
+constexpr const char* kRaise[] = {"Handler_power", "Handler_agility", "Handler_intellect", "Handler_stamina"};
+constexpr int kQuestOpen = 2;
+constexpr int kFirstPage = 0;
+constexpr int kAfterDungeonPage = 31;
+constexpr int kPassedPage = 28;
+constexpr int kFailedPage = 27;
+constexpr int kWonPage = 36;
+constexpr int kLostPanel = 20;
+
+PanelScreens screens_of(const Chapter1Wiring& w) { return {w.nameStory, w.dialogStory, w.fade_story, {}}; }
+
+std::vector<std::string> numbered(const char* prefix, int count) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i));
+  return names;
+}
+
+}  // namespace
+
+Chapter1::Chapter1(const scenes::Context& context, Chapter1Wiring wiring)
+    : Controller("Chapter1"),
+      context_(context),
+      load_(context.load),
+      wiring_(std::move(wiring)),
+      step_(context.scene, context.load, "Chapter1", panel_book(), screens_of(wiring_)),
+      insert_clips_(numbered("Insert", kPages)),
+      event_clips_(numbered("Event", kEvents)) {
+  register_handlers();
+}
+
+void Chapter1::register_handlers() {
+  engine::Scene& scene = context_.scene;
+  const auto handler = [&](std::string name, std::function<void()> run) {
+    scene.add_handler(*this, name, std::move(run));
+  };
+  handler("Handler_start", [this] { Handler_start(); });
+  handler("Handler_exit", [this] { Handler_exit(); });
+  handler("Handler_site", [this] { Handler_site(); });
+  handler("Handler_ad", [this] { Handler_ad(); });
+  for (int i = 0; i < 4; ++i) handler(kRaise[i], [this, i] { raise(i); });
+  handler("Handler_reset", [this] { Handler_reset(); });
+  handler("Handler_event5", [this] { Handler_event5(); });
+  handler("Handler_event7", [this] { Handler_event7(); });
+  for (int n = 0; n < kPages; ++n) handler("Insert" + std::to_string(n), [this, n] { Insert(n); });
+  for (int n = 0; n < kStoryPanels; ++n) handler("Story" + std::to_string(n), [this, n] { Story(n); });
+  for (int n = 0; n < kEvents; ++n) handler("Event" + std::to_string(n), [this, n] { Event(n); });
+  handler("Story13_reward", [this] { Story13_reward(); });
+  handler("Story21_exit", [this] { Story21_exit(); });
+  handler("Loot0", [this] { Loot(0); });
+  handler("Loot1", [this] { Loot(1); });
+}
+
+void Chapter1::start() {
+  values_.fill(kStartValue);
+  stats_ = kStartPoints;
+  step_.next = 0;
+  clicker_ = context_.scene.controller<Ch1_Clicker>();
+  if (engine::Node* exit = wiring_.button_exit[0]) {
+    if (!exit->button) exit->button.emplace();
+    exit->button->add_listener([this] { Handler_exit(); }, "Chapter1.Handler_exit");
+  }
+}
+
+// Entering resets nothing: a replay starts with the values of the last allocation.
+void Chapter1::Handler_start() {
+  if (load_.quest_varo == kQuestOpen) {
+    Insert(kFirstPage);
+  } else if (load_.quest_varo > kQuestOpen) {
+    Insert(kAfterDungeonPage);
+  }
+}
+
+// The inventory takes the sword back and hands the rewards over; what the player sees next is the
+// button's other handlers' business.
+void Chapter1::Handler_exit() {
+  if (wiring_.script != nullptr) wiring_.script->Handler_ch1();
+}
+
+void Chapter1::Handler_site() { context_.browser.open(services::settings().game_site); }
+
+void Chapter1::Handler_ad() { Insert(kFirstPage); }
+
+void Chapter1::Handler_event5() { Insert(first_shortfall(values_) < 0 ? kPassedPage : kFailedPage); }
+
+void Chapter1::Handler_event7() {
+  const bool won = clicker_ != nullptr && clicker_->take_result();
+  if (won) {
+    Insert(kWonPage);
+  } else {
+    Story(kLostPanel);
+  }
+}
+
+}  // namespace wq::story::chapter1

@@ -1,0 +1,98 @@
+#pragma once
+
+// A game booted onto the main scene from a save, with chapter one at hand and the headless driver's
+// commands to play it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/driver.h"
+#include "app/screen_json.h"
+#include "engine/storage.h"
+#include "scenes/game_run.h"
+#include "state/load.h"
+#include "state/save.h"
+#include "story/chapter1/chapter1.h"
+#include "story/chapter1/clicker.h"
+
+namespace wq::story::chapter1::testing {
+
+// The hero as the town's gate lets him in: level 10, the black suit, Halvik's sword, the key used.
+inline state::Save gate_save(std::string lang = "eng") {
+  state::Save save;
+  save.tutorial = 10;
+  save.lang = std::move(lang);
+  save.lvl = 10;
+  save.suit = "black";
+  save.equip = {"subject03"};
+  save.quest_varo = 2;
+  return save;
+}
+
+class ChapterGame {
+ public:
+  explicit ChapterGame(const state::Save& save) {
+    auto storage = std::make_unique<engine::MemoryStorage>();
+    storage->files[std::string(state::kSaveFileName)] = state::to_json(save);
+    run = std::make_unique<scenes::GameRun>(std::move(storage), 7);
+    EXPECT_TRUE(run->start());
+    std::ostringstream err;
+    EXPECT_TRUE(app::run_boot_frame(*run, err)) << err.str();
+  }
+
+  engine::Scene& scene() { return *run->engine.scene(); }
+  Chapter1& chapter() { return *scene().controller<Chapter1>(); }
+  Ch1_Clicker& clicker() { return *scene().controller<Ch1_Clicker>(); }
+  state::Load& load() { return run->load; }
+  bool call(const std::string& handler) { return scene().call_handler("Chapter1." + handler); }
+
+  // Plays driver commands, one a line; a bad line fails the test. Returns what `state` and `screen` print.
+  std::vector<nlohmann::json> play(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(app::run_commands(*run, in, out, err, {}), 0) << err.str();
+    std::vector<nlohmann::json> lines;
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+  // The same presses `press NAME` makes, n times.
+  void press(const std::string& name, int n = 1) {
+    std::string script;
+    for (int i = 0; i < n; ++i) script += "press " + name + "\n";
+    play(script);
+  }
+  void taps(int n) { press("Story" + std::to_string(current_panel()), n); }
+
+  nlohmann::json screen() { return app::screen_json(scene()); }
+  std::vector<float> camera() { return {scene().camera.x, scene().camera.y}; }
+  // The texts in view, in drawing order.
+  std::vector<std::string> texts() {
+    std::vector<std::string> out;
+    const nlohmann::json shown = screen();
+    for (const auto& t : shown["texts"]) out.push_back(t["text"]);
+    return out;
+  }
+  // The story panel the camera shows, or -1.
+  int current_panel() {
+    const engine::Vec2 at = scene().camera;
+    if (at.x != 0 || at.y > -10000) return -1;
+    return static_cast<int>((-10000 - at.y) / 1000);
+  }
+  std::string speaker() { return text_of("ch1_story_" + std::to_string(current_panel()) + "/name"); }
+  std::string line() { return text_of("ch1_story_" + std::to_string(current_panel()) + "/dialog"); }
+  std::string text_of(const std::string& path) {
+    const engine::Node* node = scene().canvas().find_path(path);
+    return node != nullptr && node->text ? node->text->text : std::string("<none>");
+  }
+
+  std::unique_ptr<scenes::GameRun> run;
+};
+
+}  // namespace wq::story::chapter1::testing
