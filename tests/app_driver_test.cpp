@@ -10,6 +10,9 @@
 namespace wq::app {
 namespace {
 
+// A place on scene 1's canvas where no screen stands, for the buttons the tests add.
+constexpr engine::Vec2 kFree{0, 40000};
+
 // A game booted on an in-memory data folder.
 struct DriverFixture : ::testing::Test {
   engine::MemoryStorage* storage = nullptr;
@@ -29,11 +32,11 @@ struct DriverFixture : ::testing::Test {
 
   engine::Node& button(const std::string& name, engine::Vec2 at) {
     engine::Node& b = run->engine.scene()->canvas().add_child(name);
-    b.position = at;
+    b.position = kFree + at;
     b.size = {100, 60};
     b.button.emplace();
     b.button->add_listener(
-        [this, &b] { presses += b.name() + std::to_string(static_cast<int>(b.position.x)) + ";"; },
+        [this, &b] { presses += b.name() + std::to_string(static_cast<int>((b.position - kFree).x)) + ";"; },
         "Test.Handler_" + name);
     return b;
   }
@@ -62,7 +65,7 @@ TEST_F(DriverFixture, FreshInstallShowsThePrologueAndTheWholeRecord) {
   std::getline(lines, state_line);
   const auto screen = nlohmann::json::parse(screen_line);
   EXPECT_EQ(screen["scene"], 1);
-  EXPECT_EQ(screen["camera"], nlohmann::json::array({0, 0}));
+  EXPECT_EQ(screen["camera"], nlohmann::json::array({0, 1000})) << "the language screen";
   const auto state = nlohmann::json::parse(state_line);
   for (const char* key : {"loot", "loot_money", "equip", "item", "money", "lang", "rightHand", "anim_play"}) {
     EXPECT_TRUE(state.contains(key)) << key;
@@ -111,6 +114,7 @@ TEST_F(DriverFixture, BadLinesNameTheLineAndTheReason) {
 }
 
 TEST_F(DriverFixture, PressPicksByNameThenByHandlerAndOnlyWhatAFingerReaches) {
+  run->engine.scene()->camera = kFree;
   button("ok", {-200, 0});
   button("ok", {200, 0});
   button("solo", {0, -300});
@@ -118,7 +122,7 @@ TEST_F(DriverFixture, PressPicksByNameThenByHandlerAndOnlyWhatAFingerReaches) {
   off.button->interactable = false;
   button("covered", {0, 200});
   engine::Node& card = run->engine.scene()->canvas().add_child("card");
-  card.position = {0, 200};
+  card.position = kFree + engine::Vec2{0, 200};
   card.size = {300, 100};
   card.blocks_presses = true;
   button("far", {2000, 0});  // outside the view
@@ -159,19 +163,21 @@ TEST_F(DriverFixture, PressPicksByNameThenByHandlerAndOnlyWhatAFingerReaches) {
 
 TEST_F(DriverFixture, ScreenListsTextsAndButtonsInTheViewInDrawingOrder) {
   engine::Scene& scene = *run->engine.scene();
-  scene.camera = {1280, 0};
+  scene.camera = kFree + engine::Vec2{1280, 0};
   engine::Node& panel = scene.canvas().add_child("panel");
-  panel.position = {1280, 0};
+  panel.position = kFree + engine::Vec2{1280, 0};
   panel.add_child("title").text.emplace().text = "Система";
   engine::Node& b = panel.add_child("go");
   b.size = {10, 10};
   scene.bind(b, "Test.Handler_go");
   b.button->interactable = false;
-  scene.canvas().add_child("elsewhere").text.emplace().text = "not in view";  // at (0,0), left of the view
+  engine::Node& elsewhere = scene.canvas().add_child("elsewhere");
+  elsewhere.position = kFree;  // left of the view
+  elsewhere.text.emplace().text = "not in view";
   const auto r = play("screen\n");
   ASSERT_EQ(r.status, 0) << r.err;
   const auto screen = nlohmann::json::parse(r.out);
-  EXPECT_EQ(screen["camera"], nlohmann::json::array({1280, 0}));
+  EXPECT_EQ(screen["camera"], nlohmann::json::array({1280, 40000}));
   EXPECT_EQ(screen["texts"], nlohmann::json::parse(R"([{"path":"canvas/panel/title","text":"Система"}])"));
   EXPECT_EQ(
       screen["buttons"],

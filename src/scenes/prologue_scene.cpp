@@ -1,8 +1,18 @@
-#include "scenes/save_each_frame.h"
+#include "scenes/prologue_layout.h"
 #include "scenes/scenes.h"
+#include "story/prologue/fight.h"
+#include "story/prologue/intro.h"
 
 namespace wq::scenes {
 
-void build_prologue_scene(Context& context) { context.scene.add_controller<SaveEachFrame>(context.load); }
+// Scene 1's controllers run their per-frame routines in this order:
+//   1. Intro: writes the save file.
+//   2. Fight: refreshes the hero's bars and runs the enemy's attack timer.
+// The prologue's ad steps join Intro's routine when the ads are built.
+void build_prologue_scene(Context& context) {
+  PrologueScreens screens = build_prologue_screens(context.scene);
+  context.scene.add_controller<prologue::Intro>(context, std::move(screens.intro));
+  context.scene.add_controller<prologue::Fight>(context, std::move(screens.fight));
+}
 
 }  // namespace wq::scenes

@@ -1,5 +1,6 @@
 #include "inventory/quest_table.h"
 #include "scenes/random_streams.h"
+#include "story/prologue/fight.h"
 
 namespace wq::scenes {
 
@@ -7,6 +8,8 @@ namespace {
 
 constexpr std::string_view kStreams[] = {
     inventory::kChestStream,
+    prologue::kAttackStream,
+    prologue::kDodgeStream,
 };
 
 }  // namespace

@@ -1,0 +1,321 @@
+#include "scenes/prologue_layout.h"
+
+#include <string>
+
+#include "story/prologue/intro.h"
+#include "story/prologue/screens.h"
+
+namespace wq::scenes {
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+using prologue::Nodes;
+
+constexpr Vec2 kScreenSize{engine::kViewWidth, engine::kViewHeight};
+constexpr Vec2 kLanguageScreen{0, 1000};
+constexpr Vec2 kFightScreen{-4000, 0};
+constexpr Vec2 kChoiceSize{440, 90};
+constexpr Vec2 kWideChoiceSize{380, 90};
+constexpr Vec2 kNoticeButtonSize{340, 80};
+// The story panels' dialogue box along the bottom edge.
+constexpr Vec2 kDialogBoxAt{0, -245};
+constexpr Vec2 kDialogBoxSize{1200, 210};
+constexpr Vec2 kSpeakerAt{-380, -172};
+constexpr Vec2 kSpeakerSize{400, 40};
+constexpr Vec2 kLineAt{0, -270};
+constexpr Vec2 kLineSize{1120, 130};
+// Offer buttons stand right of the centre, which belongs to the tap button.
+constexpr Vec2 kOfferAt[] = {{0, 0}, {450, 140}, {450, 30}};
+constexpr Vec2 kOfferSize{300, 90};
+
+Node& add(Node& parent, std::string name, Vec2 at, Vec2 size) {
+  Node& node = parent.add_child(std::move(name));
+  node.position = at;
+  node.size = size;
+  return node;
+}
+
+Node& add_screen(engine::Scene& scene, std::string name, Vec2 at, std::string picture) {
+  Node& screen = add(scene.canvas(), std::move(name), at, kScreenSize);
+  screen.picture = std::move(picture);
+  return screen;
+}
+
+Node& add_label(Node& parent, std::string name, Vec2 at, Vec2 size, int font_size,
+                engine::Align align = engine::Align::center, engine::VAlign valign = engine::VAlign::middle) {
+  Node& node = add(parent, std::move(name), at, size);
+  node.text.emplace();
+  node.text->font_size = font_size;
+  node.text->align = align;
+  node.text->valign = valign;
+  return node;
+}
+
+// A button named after the routine it calls.
+Node& add_button(engine::Scene& scene, Node& parent, std::string_view handler, Vec2 at, Vec2 size,
+                 std::string picture) {
+  Node& node = add(parent, std::string(handler), at, size);
+  node.picture = std::move(picture);
+  scene.bind(node, "Intro." + std::string(handler));
+  return node;
+}
+
+// A button whose label is its own text.
+Node& add_labelled_button(engine::Scene& scene, Node& parent, std::string_view handler, Vec2 at, Vec2 size,
+                          std::string picture, int font_size = 26) {
+  Node& node = add_button(scene, parent, handler, at, size, std::move(picture));
+  node.text.emplace();
+  node.text->font_size = font_size;
+  return node;
+}
+
+Node& add_tap_button(engine::Scene& scene, Node& screen, std::string_view handler) {
+  Node& node = add(screen, std::string(handler), {0, 0}, kScreenSize);
+  scene.bind(node, "Intro." + std::string(handler));
+  return node;
+}
+
+Node& add_unbound_button(Node& parent, std::string name, Vec2 at, Vec2 size, std::string picture) {
+  Node& node = add(parent, std::move(name), at, size);
+  node.picture = std::move(picture);
+  node.button.emplace();
+  node.button->interactable = false;
+  return node;
+}
+
+void build_language_screen(engine::Scene& scene, const PrologueSprites& sprites) {
+  Node& screen = add_screen(scene, "language_screen", kLanguageScreen, sprites.language_screen);
+  constexpr std::string_view kHandlers[] = {"Lang_rus", "Lang_eng", "Lang_portu", "Lang_spa"};
+  for (std::size_t i = 0; i < std::size(kHandlers); ++i) {
+    const float y = 165 - 110 * static_cast<float>(i);
+    Node& b = add_labelled_button(scene, screen, kHandlers[i], {0, y}, {420, 90}, sprites.choice_button, 30);
+    b.text->text = std::string(prologue::kLanguageNames[i]);
+  }
+}
+
+void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, prologue::IntroWiring& w) {
+  std::vector<Nodes*> offers = {&w.button_intro73, &w.button_intro74, &w.button_intro75};
+  for (int n = 0; n < prologue::kPanels; ++n) {
+    const std::string id = "Intro" + std::to_string(n);
+    Node& panel = add_screen(scene, "intro" + std::to_string(n), {0, -1000.0F * static_cast<float>(n)},
+                             sprites.panels[static_cast<std::size_t>(n)]);
+    w.fade_intro.push_back(&panel);
+    Node& tap = add_tap_button(scene, panel, id);
+    add(panel, "dialog_box", kDialogBoxAt, kDialogBoxSize).picture = sprites.dialog_box;
+    w.nameIntro.push_back(&add_label(panel, "name", kSpeakerAt, kSpeakerSize, 26, engine::Align::left));
+    w.dialogIntro.push_back(
+        &add_label(panel, "dialog", kLineAt, kLineSize, 24, engine::Align::left, engine::VAlign::top));
+    if (n < 73 || n > 75) continue;
+    Nodes& row = *offers[static_cast<std::size_t>(n - 73)];
+    row.push_back(&tap);
+    // Panel 73 leads to the reward offer with [1]; 74 and 75 lead on with [2], and their [1] is never on.
+    if (n == 73) {
+      Node& offer = add_button(scene, panel, "Action1", kOfferAt[1], kOfferSize, sprites.offer_button);
+      offer.button->interactable = false;
+      row.push_back(&offer);
+      continue;
+    }
+    row.push_back(&add_unbound_button(panel, "offer_unused", kOfferAt[1], kOfferSize, sprites.offer_button));
+    Node& on = add_button(scene, panel, n == 74 ? "Action4" : "Fight", kOfferAt[2], kOfferSize,
+                          sprites.offer_button);
+    on.button->interactable = false;
+    row.push_back(&on);
+  }
+}
+
+std::string page_target(int page) {
+  for (const PageButton& run : page_runs()) {
+    if (page < run.last_page) return "Insert" + std::to_string(page + 1);
+    if (page == run.last_page) return std::string(run.target);
+  }
+  return {};
+}
+
+void build_pages(engine::Scene& scene, const PrologueSprites& sprites, prologue::IntroWiring& w) {
+  for (int k = 0; k < prologue::kPages; ++k) {
+    const Vec2 at = k <= 49 ? Vec2{2000.0F * static_cast<float>(k + 1), 0}
+                            : Vec2{2000.0F * static_cast<float>(k - 49), -10000};
+    Node& page =
+        add_screen(scene, "insert" + std::to_string(k), at, sprites.pages[static_cast<std::size_t>(k)]);
+    w.move_insert.push_back(&page);
+    add_tap_button(scene, page, page_target(k));
+  }
+}
+
+Nodes* event_labels(prologue::IntroWiring& w, int event) {
+  switch (event) {
+    case 0:
+      return &w.text_event0;
+    case 1:
+      return &w.text_event1;
+    case 3:
+      return &w.text_event3;
+    case 4:
+      return &w.text_event4;
+    case 5:
+      return &w.text_event5;
+    default:
+      return &w.text_event9;
+  }
+}
+
+void build_events(engine::Scene& scene, const PrologueSprites& sprites, prologue::IntroWiring& w) {
+  for (int n = 0; n < prologue::kEvents; ++n) {
+    Node& panel = add_screen(scene, "event" + std::to_string(n), {-2000, -1000.0F * static_cast<float>(n)},
+                             sprites.events[static_cast<std::size_t>(n)]);
+    w.fade_event.push_back(&panel);
+    for (const EventTarget& t : picture_events()) {
+      if (t.event == n) add_tap_button(scene, panel, t.target);
+    }
+    for (const EventButtons& e : event_buttons()) {
+      if (e.event != n) continue;
+      Nodes& labels = *event_labels(w, n);
+      if (n == 9) {
+        labels.push_back(&add_label(panel, "title", {0, 285}, {700, 50}, 32));
+        labels.push_back(&add_label(panel, "body", {0, 40}, {1040, 380}, 24));
+      }
+      const Vec2 size = e.buttons.size() == 3 ? kWideChoiceSize : kChoiceSize;
+      for (const ChoiceButton& c : e.buttons) {
+        Node& b = add_labelled_button(scene, panel, c.handler, c.at, size,
+                                      n == 1 ? sprites.revival_button : sprites.choice_button, 24);
+        labels.push_back(&b);
+        if (n == 1) w.button_event1.push_back(&b);
+      }
+    }
+  }
+}
+
+void build_maps(engine::Scene& scene, const PrologueSprites& sprites, prologue::IntroWiring& w) {
+  constexpr std::string_view kPoints[2][3] = {{"Intro7", "Insert0", "Intro5"},
+                                              {"Intro22", "Intro23", "Event3"}};
+  constexpr Vec2 kPointAt[] = {{0, 160}, {-330, -40}, {330, -40}};
+  for (int m = 0; m < 2; ++m) {
+    Node& map = add_screen(scene, "map" + std::to_string(m), {-6000, -1000.0F * static_cast<float>(m)},
+                           sprites.maps[static_cast<std::size_t>(m)]);
+    w.fade_map.push_back(&map);
+    Node& portrait = add(map, "portrait", {-500, -200}, {180, 240});
+    (m == 0 ? w.character_map0 : w.character_map1).push_back(&portrait);
+    Nodes& labels = m == 0 ? w.text_map0 : w.text_map1;
+    for (std::size_t i = 0; i < 3; ++i) {
+      labels.push_back(
+          &add_labelled_button(scene, map, kPoints[m][i], kPointAt[i], {340, 80}, sprites.map_point, 24));
+    }
+    add_button(scene, map, "Action0", {570, 290}, {90, 90}, sprites.settings_button);
+  }
+  w.varo = {sprites.hero_portrait};
+}
+
+Node& add_title(Node& panel) { return add_label(panel, "title", {0, 285}, {700, 50}, 32); }
+Node& add_body(Node& panel) { return add_label(panel, "body", {0, 50}, {1040, 360}, 24); }
+
+void build_notices(engine::Scene& scene, const PrologueSprites& sprites, prologue::IntroWiring& w) {
+  std::vector<Node*> panels;
+  for (int n = 0; n < 5; ++n) {
+    Node& panel = add_screen(scene, "action" + std::to_string(n), {-8000, -1000.0F * static_cast<float>(n)},
+                             sprites.notices[static_cast<std::size_t>(n)]);
+    w.fade_action.push_back(&panel);
+    panels.push_back(&panel);
+  }
+
+  // The settings: title, the four languages, the way back and the two links.
+  Node& settings = *panels[0];
+  w.text_action0.push_back(&add_title(settings));
+  constexpr std::string_view kSettings[] = {"Setting_rus", "Setting_eng", "Setting_portu", "Setting_spa"};
+  for (std::size_t i = 0; i < std::size(kSettings); ++i) {
+    const float x = -465 + 310 * static_cast<float>(i);
+    Node& b = add_labelled_button(scene, settings, kSettings[i], {x, 90}, {280, 90},
+                                  sprites.language_button[0], 26);
+    b.text->text = std::string(prologue::kLanguageNames[i]);
+    w.imagebutton_setting.push_back(&b);
+  }
+  w.spritebutton_setting = sprites.language_button;
+  add_button(scene, settings, "OpenSite", {-200, -100}, {280, 80}, sprites.site_button);
+  add_button(scene, settings, "OpenPage", {200, -100}, {280, 80}, sprites.page_button);
+  add_button(scene, settings, "Setting_back", {0, -260}, {280, 80}, sprites.back_button);
+
+  // The reward offer: its accept button waits for the ad.
+  Node& offer = *panels[1];
+  w.text_action1.push_back(&add_title(offer));
+  w.text_action1.push_back(&add_body(offer));
+  Node& accept = add_unbound_button(offer, "accept", {-220, -260}, kNoticeButtonSize, sprites.choice_button);
+  accept.text.emplace();
+  w.button_action1.push_back(&accept);
+  w.text_action1.push_back(&accept);
+  w.text_action1.push_back(
+      &add_labelled_button(scene, offer, "Intro74", {220, -260}, kNoticeButtonSize, sprites.choice_button));
+
+  for (int n : {2, 3}) {
+    Nodes& labels = n == 2 ? w.text_action2 : w.text_action3;
+    labels.push_back(&add_title(*panels[static_cast<std::size_t>(n)]));
+    labels.push_back(&add_body(*panels[static_cast<std::size_t>(n)]));
+    labels.push_back(&add_labelled_button(scene, *panels[static_cast<std::size_t>(n)], "Intro74", {0, -260},
+                                          kNoticeButtonSize, sprites.choice_button));
+  }
+
+  // The status window: the hero's name, five captions, the coins.
+  Node& status = *panels[4];
+  w.text_action4.push_back(&add_title(status));
+  for (int i = 0; i < 5; ++i) {
+    w.text_action4.push_back(&add_label(status, "caption" + std::to_string(i),
+                                        {-160, 160 - 80 * static_cast<float>(i)}, {300, 50}, 28,
+                                        engine::Align::left));
+  }
+  w.text_action4.push_back(&add_label(status, "coins", {160, 160}, {240, 50}, 28, engine::Align::right));
+  add_button(scene, status, "Intro75", {0, -270}, {280, 80}, sprites.next_button);
+}
+
+void build_fight(engine::Scene& scene, const PrologueSprites& sprites, PrologueScreens& out) {
+  prologue::FightWiring& f = out.fight;
+  Node& screen = add_screen(scene, "fight", kFightScreen, sprites.fight_screen);
+  out.intro.fade_fight.push_back(&screen);
+  f.anim.push_back(&add(screen, "fight_anim", {0, 0}, {0, 0}));
+  for (std::size_t n = 0; n < 2; ++n) {
+    const std::string start = "Enemy" + std::to_string(n) + "_start";
+    Node& enemy = add(screen, start, {0, 70}, {340, 340});
+    enemy.picture = sprites.enemies[n];
+    scene.bind(enemy, "Fight." + start);
+    enemy.button->interactable = false;
+    enemy.set_active(false);
+    f.object_enemy.push_back(&enemy);
+    Node& bar = add(enemy, "enemy_health", {0, 195}, {320, 22});
+    bar.bar.emplace();
+    f.slider_enemy.push_back(&bar);
+    f.image_atk.push_back(&add(enemy, "strike", {230, 110}, {140, 70}));
+  }
+  const char* kBars[] = {"hero_health", "hero_mana", "hero_exp"};
+  Nodes* bars[] = {&f.sliderH_character, &f.sliderM_character, &f.sliderE_character};
+  for (std::size_t i = 0; i < 3; ++i) {
+    Node& bar = add(screen, kBars[i], {-400, -230 - 36 * static_cast<float>(i)}, {400, 24});
+    bar.bar.emplace();
+    bars[i]->push_back(&bar);
+  }
+  f.image_dmg.push_back(&add(screen, "enemy_strike", {-400, -160}, {140, 70}));
+  Node& close =
+      add_labelled_button(scene, screen, "Intro76", {400, -260}, {300, 90}, sprites.close_button, 28);
+  close.set_active(false);
+  f.object_close.push_back(&close);
+  out.intro.text_fight0.push_back(&close);
+  f.sprite_atk = sprites.strike;
+  f.sprite_dmg = sprites.enemy_strike;
+}
+
+}  // namespace
+
+PrologueScreens build_prologue_screens(engine::Scene& scene) {
+  const PrologueSprites sprites = prologue_sprites();
+  PrologueScreens out;
+  build_language_screen(scene, sprites);
+  build_story_panels(scene, sprites, out.intro);
+  build_pages(scene, sprites, out.intro);
+  build_events(scene, sprites, out.intro);
+  build_maps(scene, sprites, out.intro);
+  build_notices(scene, sprites, out.intro);
+  build_fight(scene, sprites, out);
+  add_prologue_clips(scene);
+  // Before any screen routine runs, the language screen is in view.
+  scene.camera = kLanguageScreen;
+  return out;
+}
+
+}  // namespace wq::scenes

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/controller.h"
+#include "scenes/context.h"
+#include "story/panel_step.h"
+#include "story/prologue/screens.h"
+#include "story/prologue/wiring.h"
+
+namespace wq::prologue {
+
+inline constexpr int kPanels = 77;
+inline constexpr int kPages = 64;
+inline constexpr int kEvents = 11;
+inline constexpr int kLastPanel = 76;
+
+// Scene 1's controller: the story panels with their checkpoints, the picture pages, the event panels,
+// the maps, the settings and notices, the way into the fight, and the hand-over to the main scene.
+//
+// Every routine is a scene handler under its own name: "Intro.Intro0" to "Intro.Intro76",
+// "Intro.Insert0" to "Intro.Insert63", "Intro.Event0" to "Intro.Event10", "Intro.Map0", "Intro.Action0",
+// "Intro.Fight", "Intro.Lang_eng", "Intro.Setting_back" and the rest.
+class Intro final : public engine::Controller {
+ public:
+  Intro(const scenes::Context& context, IntroWiring wiring);
+
+  // Resumes at the panel of the saved checkpoint, or shows the language screen.
+  void start() override;
+  // Saves.
+  void update() override;
+
+  void Lang();
+  void BackGame();
+  void StartGame();
+  void Develop();
+  // One step of story panel n.
+  void Intro_step(int n);
+  void Insert(int page);
+  void Event(int n);
+  void Map(int map);
+  void Action(int n);
+  void Fight();
+  void Lang_set(std::string_view code);
+  void Setting(std::string_view code);
+  void Setting_back();
+  void OpenSite();
+  void OpenPage();
+
+  int next() const { return step_.next; }
+  void set_next(int next) { step_.next = next; }
+  const IntroWiring& wiring() const { return wiring_; }
+
+ private:
+  void fit_arrays();
+  void register_handlers();
+  // The panel that resumes checkpoint t; the language screen or nothing where there is none.
+  void resume(int checkpoint);
+  void show_picture(engine::Node* fade, std::string_view clip, engine::Vec2 camera);
+  const LabelledScreen* labelled(std::string_view routine) const;
+  bool show(const LabelledScreen& screen);
+  void play(engine::Node* fade, std::string_view clip);
+
+  scenes::Context context_;
+  state::Load& load_;
+  IntroWiring wiring_;
+  story::PanelStep step_;
+};
+
+}  // namespace wq::prologue
