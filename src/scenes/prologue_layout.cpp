@@ -21,7 +21,7 @@ constexpr Vec2 kNoticeButtonSize{340, 80};
 // The story panels' dialogue box along the bottom edge.
 constexpr Vec2 kDialogBoxAt{0, -245};
 constexpr Vec2 kDialogBoxSize{1200, 210};
-constexpr Vec2 kSpeakerAt{-380, -172};
+constexpr Vec2 kSpeakerAt{-360, -172};
 constexpr Vec2 kSpeakerSize{400, 40};
 constexpr Vec2 kLineAt{0, -270};
 constexpr Vec2 kLineSize{1120, 130};
@@ -111,14 +111,17 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
     row.push_back(&tap);
     // Panel 73 leads to the reward offer with [1]; 74 and 75 lead on with [2], and their [1] is never on.
     if (n == 73) {
-      Node& offer = add_button(scene, panel, "Action1", kOfferAt[1], kOfferSize, sprites.offer_button);
+      Node& offer = add_button(scene, panel, "Action1", kOfferAt[1], kOfferSize, sprites.offers[0]);
       offer.button->interactable = false;
       row.push_back(&offer);
       continue;
     }
-    row.push_back(&add_unbound_button(panel, "offer_unused", kOfferAt[1], kOfferSize, sprites.offer_button));
+    // Never turned on, so never in the player's way.
+    Node& unused = add_unbound_button(panel, "offer_unused", kOfferAt[1], kOfferSize, sprites.offers[0]);
+    unused.set_active(false);
+    row.push_back(&unused);
     Node& on = add_button(scene, panel, n == 74 ? "Action4" : "Fight", kOfferAt[2], kOfferSize,
-                          sprites.offer_button);
+                          sprites.offers[static_cast<std::size_t>(n - 73)]);
     on.button->interactable = false;
     row.push_back(&on);
   }

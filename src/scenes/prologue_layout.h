@@ -28,7 +28,8 @@ struct PrologueSprites {
   std::string site_button;
   std::string page_button;
   std::string next_button;
-  std::string offer_button;
+  // What the end of panels 73, 74 and 75 leads to: the reward, the status window, the fight.
+  std::vector<std::string> offers;
   std::string revival_button;
   std::string close_button;
   std::vector<std::string> enemies;

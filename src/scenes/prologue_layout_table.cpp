@@ -20,7 +20,7 @@ constexpr ChoiceButton kThree4[] = {
     {"Intro29", {-420, -240}}, {"Event1", {0, -240}}, {"Event1", {420, -240}}};
 constexpr ChoiceButton kThree5[] = {
     {"Intro35", {-420, -240}}, {"Event1", {0, -240}}, {"Event1", {420, -240}}};
-constexpr ChoiceButton kQuest9[] = {{"Intro68", {-220, -270}}, {"Event9", {220, -270}}};
+constexpr ChoiceButton kQuest9[] = {{"Intro68", {-250, -270}}, {"Event9", {250, -270}}};
 
 constexpr EventButtons kEvents[] = {
     {0, kTwo0}, {1, kRevival}, {3, kTwo3}, {4, kThree4}, {5, kThree5}, {9, kQuest9},

@@ -33,7 +33,7 @@ PrologueSprites prologue_sprites() {
   s.site_button = "link_site";
   s.page_button = "link_page";
   s.next_button = "next_button";
-  s.offer_button = "offer_button";
+  s.offers = {"offer_reward", "offer_status", "offer_fight"};
   s.revival_button = "revival_button";
   s.close_button = "fight_close";
   s.enemies = numbered("prologue_enemy_{}", 2);
