@@ -23,8 +23,10 @@ void show_error_box(const std::string& text) { engine::sdl::show_error_box("wq",
 int run_window(scenes::GameRun& run) { return engine::sdl::run_window(run.engine, {assets_folder(), true}); }
 
 std::function<bool(const engine::Scene&, const std::string&, std::string*)> screenshot_function() {
-  return [assets = assets_folder()](const engine::Scene& scene, const std::string& path, std::string* error) {
-    return engine::sdl::screenshot(scene, path, assets, error);
+  // One book for the whole script, so each missing picture is reported once.
+  auto sprites = std::make_shared<engine::sdl::SpriteBook>(assets_folder());
+  return [sprites](const engine::Scene& scene, const std::string& path, std::string* error) {
+    return engine::sdl::screenshot(scene, path, sprites, error);
   };
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -127,7 +128,8 @@ TEST_F(SdlScreenshotScene, DrawsPlaceholdersButtonsBarsAndOverlay) {
   EXPECT_GT(ink(s, {0, 0, 200, 24}, kPlaceholderFill).count, 20);
   EXPECT_EQ(at(s, 140, 150), kPlaceholderBorder);
   EXPECT_GT(ink(s, {180, 140, 120, 40}, kPlaceholderFill).count, 20) << "the button's text";
-  const Color dimmed{kPlaceholderFill.r / 2, kPlaceholderFill.g / 2, kPlaceholderFill.b / 2, 255};
+  auto dim = [](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * kDimmed)); };
+  const Color dimmed{dim(kPlaceholderFill.r), dim(kPlaceholderFill.g), dim(kPlaceholderFill.b), 255};
   EXPECT_EQ(at(s, 450, 190), dimmed);
 
   EXPECT_EQ(at(s, 445, 560), kBarFill);
@@ -162,8 +164,11 @@ TEST_F(SdlScreenshot, DrawsSpritesFromTheAssetsFolder) {
 
   const SurfaceHandle shot = take(scene);
   ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(at(shot.get(), 545, 315), (Color{0, 0, 255, 255})) << "stretched over the whole box";
-  EXPECT_EQ(at(shot.get(), 735, 405), (Color{0, 0, 255, 255}));
+  // The square keeps its shape: 100 x 100 in the middle of the 200 x 100 box.
+  EXPECT_EQ(at(shot.get(), 545, 315), kBackground) << "never stretched";
+  EXPECT_EQ(at(shot.get(), 595, 315), (Color{0, 0, 255, 255}));
+  EXPECT_EQ(at(shot.get(), 685, 405), (Color{0, 0, 255, 255}));
+  EXPECT_EQ(at(shot.get(), 735, 405), kBackground);
   EXPECT_EQ(at(shot.get(), 940, 360), (Color{0, 0, 128, 255}));
 }
 

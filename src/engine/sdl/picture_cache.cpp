@@ -2,27 +2,94 @@
 
 #include <SDL_image.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <cmath>
 
 namespace wq::engine::sdl {
+namespace {
 
-SDL_Texture* PictureCache::get(const std::string& name) {
-  auto it = textures_.find(name);
-  if (it != textures_.end()) return it->second.get();
-  TextureHandle texture;
-  if (!assets_dir_.empty() && !name.empty()) {
-    const auto path = std::filesystem::path(assets_dir_) / (name + ".png");
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
-      texture.reset(IMG_LoadTexture(renderer_, path.string().c_str()));
-      // Boxes rarely match the art's size; smooth scaling reads better.
-      if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    }
+// The largest box of the picture's shape inside w x h.
+void fit(float pw, float ph, float w, float h, Picture& out) {
+  const float k = std::min(w / pw, h / ph);
+  out.w = std::min(w, pw * k);
+  out.h = std::min(h, ph * k);
+}
+
+}  // namespace
+
+const Picture* PictureCache::get(const std::string& name, float w, float h) {
+  if (name.empty() || w <= 0 || h <= 0 || missing_.contains(name)) return nullptr;
+  float sx = 1;
+  float sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  const float scale = std::max({sx, sy, 0.01F});
+  if (scale != scale_) {
+    entries_.clear();
+    bytes_ = 0;
+    scale_ = scale;
   }
-  // A missing one is remembered as missing, so the disk is asked only once.
-  SDL_Texture* raw = texture.get();
-  textures_.emplace(name, std::move(texture));
-  return raw;
+  const int w_px = std::max(1, static_cast<int>(std::lround(w * scale)));
+  const int h_px = std::max(1, static_cast<int>(std::lround(h * scale)));
+  Key key{name, w_px, h_px};
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    it->second.used = frame_;
+    return &it->second.picture;
+  }
+  const auto source = book_->source(name);
+  if (!source) {
+    missing_.insert(name);
+    return nullptr;
+  }
+  Entry entry = make(name, *source, w, h, w_px, h_px);
+  if (!entry.texture) {
+    missing_.insert(name);
+    return nullptr;
+  }
+  fit(entry.picture.w / scale, entry.picture.h / scale, w, h, entry.picture);
+  entry.used = frame_;
+  bytes_ += entry.bytes;
+  auto [at, added] = entries_.emplace(std::move(key), std::move(entry));
+  trim();
+  return &at->second.picture;
+}
+
+PictureCache::Entry PictureCache::make(const std::string& name, const SpriteSource& source, float w, float h,
+                                       int w_px, int h_px) {
+  SurfaceHandle surface;
+  if (!source.png_path.empty()) {
+    surface.reset(IMG_Load(source.png_path.c_str()));
+  } else {
+    const std::string svg = fit_frame(source.svg, w, h, w_px, h_px);
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    // Rasterised to fit the box with the drawing's own shape.
+    if (rw != nullptr) surface.reset(IMG_LoadSizedSVG_RW(rw, w_px, h_px));
+    if (rw != nullptr) SDL_RWclose(rw);
+  }
+  Entry entry;
+  if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!entry.texture) {
+    book_->report_once(name, "cannot draw sprite '" + name + "': " + IMG_GetError());
+    return entry;
+  }
+  // A PNG is drawn at whatever size its box is; smooth scaling reads better.
+  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  entry.picture = {entry.texture.get(), static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  return entry;
+}
+
+void PictureCache::trim() {
+  while (bytes_ > kBudgetBytes) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->second.used < frame_ && (oldest == entries_.end() || it->second.used < oldest->second.used)) {
+        oldest = it;
+      }
+    }
+    if (oldest == entries_.end()) return;
+    bytes_ -= oldest->second.bytes;
+    entries_.erase(oldest);
+  }
 }
 
 }  // namespace wq::engine::sdl

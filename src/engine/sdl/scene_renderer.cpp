@@ -30,10 +30,14 @@ Color Look::shade(Color c) const {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assets_dir, std::string font_path)
+    : SceneRenderer(renderer, std::make_shared<SpriteBook>(std::move(assets_dir)), std::move(font_path)) {}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<SpriteBook> sprites,
+                             std::string font_path)
     : renderer_(renderer),
       fonts_(std::move(font_path)),
       texts_(renderer, fonts_),
-      pictures_(renderer, std::move(assets_dir)) {}
+      pictures_(renderer, std::move(sprites)) {}
 
 void SceneRenderer::clear() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -42,6 +46,7 @@ void SceneRenderer::clear() {
 
 void SceneRenderer::draw(const Scene& scene) {
   clear();
+  pictures_.begin_frame();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   fill({0, 0, kViewWidth, kViewHeight}, kBackground);
   for (const Node* node : drawing_order(scene)) draw_node(*node, view_rect(scene, *node));
@@ -54,7 +59,9 @@ void SceneRenderer::draw_node(const Node& node, const ViewRect& box) {
   const Look look{node.tint, opacity(node.tint) * fade, node.button && !node.button->interactable};
   if (look.alpha <= 0) return;
   const bool has_box = box.w > 0 && box.h > 0;
-  if (node.picture && has_box) draw_picture(*node.picture, box, look);
+  if (node.picture && has_box) {
+    draw_picture(*node.picture, box, look, node.text ? std::optional(node.text->color) : std::nullopt);
+  }
   if (node.bar && has_box) draw_bar(*node.bar, box, look);
   if (node.input && has_box) draw_input(*node.input, box, look);
   if (node.text) {
@@ -67,31 +74,38 @@ void SceneRenderer::draw_node(const Node& node, const ViewRect& box) {
   }
 }
 
-void SceneRenderer::draw_picture(const std::string& name, const ViewRect& box, const Look& look) {
+void SceneRenderer::draw_picture(const std::string& name, const ViewRect& box, const Look& look,
+                                 std::optional<Color> caption) {
   // No sprite at all is a plain panel in the node's colour.
   if (name.empty()) {
     fill(box, look.shade({255, 255, 255, 255}));
     return;
   }
-  SDL_Texture* texture = pictures_.get(name);
-  if (texture == nullptr) {
-    draw_placeholder(name, box, look);
+  const Picture* picture = pictures_.get(name, box.w, box.h);
+  if (picture == nullptr) {
+    draw_placeholder(name, box, look, caption);
     return;
   }
   const Color c = look.shade({255, 255, 255, 255});
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
-  const SDL_FRect dst = to_frect(box);
-  SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+  SDL_SetTextureColorMod(picture->texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(picture->texture, c.a);
+  // Centred in its box, never stretched.
+  const SDL_FRect dst{box.x + (box.w - picture->w) / 2, box.y + (box.h - picture->h) / 2, picture->w,
+                      picture->h};
+  SDL_RenderCopyF(renderer_, picture->texture, nullptr, &dst);
 }
 
-void SceneRenderer::draw_placeholder(const std::string& name, const ViewRect& box, const Look& look) {
-  fill(box, look.shade(kPlaceholderFill));
-  outline(box, look.shade(kPlaceholderBorder));
+void SceneRenderer::draw_placeholder(const std::string& name, const ViewRect& box, const Look& look,
+                                     std::optional<Color> caption) {
+  const PlaceholderLook colours = placeholder_look(caption);
+  fill(box, look.shade(colours.fill));
+  outline(box, look.shade(colours.border));
   const ViewRect inner = inset(box, kLabelPad);
-  const Color label = look.shade(kPlaceholderLabel);
+  const Color label = look.shade(colours.label);
+  const int width = static_cast<int>(inner.w);
   clip_to(box);
-  draw_text({name, kPlaceholderLabelSize, pack_rgb(label), Align::left, static_cast<int>(inner.w)},
+  draw_text({placeholder_label(name, fonts_.at_size(kPlaceholderLabelSize), width), kPlaceholderLabelSize,
+             pack_rgb(label), Align::left, width},
             opacity(label), inner, Place::top);
   unclip();
 }

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
 #include "engine/scene.h"
 #include "engine/sdl/font_set.h"
 #include "engine/sdl/picture_cache.h"
+#include "engine/sdl/placeholder.h"
 #include "engine/sdl/text_cache.h"
 #include "engine/view.h"
 
@@ -15,10 +18,9 @@ namespace wq::engine::sdl {
 
 // What the view shows where the scene draws nothing.
 inline constexpr Color kBackground{24, 26, 32, 255};
-// A sprite the assets folder lacks: a muted box with its name inside.
-inline constexpr Color kPlaceholderFill{78, 84, 102, 255};
-inline constexpr Color kPlaceholderBorder{140, 148, 170, 255};
-inline constexpr Color kPlaceholderLabel{214, 218, 228, 255};
+// A sprite the assets folder lacks: a muted box with its name inside (placeholder.h).
+inline constexpr Color kPlaceholderFill = kDarkPlaceholder.fill;
+inline constexpr Color kPlaceholderBorder = kDarkPlaceholder.border;
 inline constexpr int kPlaceholderLabelSize = 12;
 inline constexpr Color kBarBack{44, 44, 52, 255};
 inline constexpr Color kBarFill{196, 58, 58, 255};
@@ -26,8 +28,9 @@ inline constexpr Color kInputFill{236, 236, 240, 255};
 inline constexpr Color kInputBorder{120, 120, 132, 255};
 inline constexpr Color kInputText{30, 30, 36, 255};
 inline constexpr int kInputFontSize = 24;
-// A disabled button keeps this share of its brightness.
-inline constexpr float kDimmed = 0.5F;
+// A disabled button keeps this share of its brightness: enough that a dark caption on a light button
+// still reads at 4.5 to 1 (a selected tab is a disabled button).
+inline constexpr float kDimmed = 0.75F;
 
 // How a node's own colours come out: multiplied by its tint, faded by its
 // alpha, darkened when it is a disabled button.
@@ -43,6 +46,9 @@ struct Look {
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, std::string assets_dir, std::string font_path = default_font_path());
+  // Sharing one book across renderers reports a missing picture once for all of them.
+  SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<SpriteBook> sprites,
+                std::string font_path = default_font_path());
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
@@ -58,8 +64,11 @@ class SceneRenderer {
   enum class Place { centred, top };
 
   void draw_node(const Node& node, const ViewRect& box);
-  void draw_picture(const std::string& name, const ViewRect& box, const Look& look);
-  void draw_placeholder(const std::string& name, const ViewRect& box, const Look& look);
+  // The caption is the node's own text colour, if it has a text.
+  void draw_picture(const std::string& name, const ViewRect& box, const Look& look,
+                    std::optional<Color> caption);
+  void draw_placeholder(const std::string& name, const ViewRect& box, const Look& look,
+                        std::optional<Color> caption);
   void draw_bar(const BarPart& bar, const ViewRect& box, const Look& look);
   void draw_input(const InputPart& input, const ViewRect& box, const Look& look);
   void draw_text(const TextKey& key, float alpha, const ViewRect& box, Place place);

@@ -10,6 +10,11 @@ namespace wq::engine::sdl {
 
 bool screenshot(const Scene& scene, const std::string& png_path, const std::string& assets_dir,
                 std::string* error) {
+  return screenshot(scene, png_path, std::make_shared<SpriteBook>(assets_dir), error);
+}
+
+bool screenshot(const Scene& scene, const std::string& png_path, std::shared_ptr<SpriteBook> sprites,
+                std::string* error) {
   auto fail = [error](std::string why) {
     if (error != nullptr) *error = std::move(why);
     return false;
@@ -25,7 +30,7 @@ bool screenshot(const Scene& scene, const std::string& png_path, const std::stri
   if (!renderer) return fail(std::string("cannot make a software renderer: ") + SDL_GetError());
   SDL_RenderSetLogicalSize(renderer.get(), w, h);
   {
-    SceneRenderer drawer(renderer.get(), assets_dir);
+    SceneRenderer drawer(renderer.get(), std::move(sprites));
     if (!drawer.error().empty()) return fail(drawer.error());
     drawer.draw(scene);
     SDL_RenderPresent(renderer.get());

@@ -7,7 +7,7 @@
 namespace wq::engine::sdl {
 
 struct WindowOptions {
-  // Where sprites are looked up as "<name>.png".
+  // Where sprites are looked up by name (sprite_book.h).
   std::string assets_dir;
   // Without it frames are paced to about 60 a second by waiting.
   bool vsync = true;

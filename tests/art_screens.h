@@ -1,0 +1,137 @@
+#pragma once
+
+// The screens the art covers, each reached by a short play from a save, and the sprites they use.
+// A scene that gets its pictures adds its screens and its run-time sprite lists here.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/driver.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/storage.h"
+#include "engine/view.h"
+#include "items/catalogue.h"
+#include "scenes/game_run.h"
+#include "scenes/inventory_layout.h"
+#include "scenes/shop_layout.h"
+#include "shop/shop.h"
+#include "state/save.h"
+
+namespace wq::art_testing {
+
+inline const std::string kAssetsDir = WQ_TEST_DIR "/../assets";
+
+struct ArtScreen {
+  const char* name;
+  std::function<void(state::Save&)> setup;
+  const char* script;  // driver commands that end on the screen
+};
+
+inline state::Save hero_with_things(const char* lang) {
+  state::Save save;
+  save.tutorial = 10;
+  save.lang = lang;
+  save.money = 4321;
+  save.stats = 3;
+  save.item = {"sword00", "health00", "chest00", "helmet12", "subject00", "scroll00", "subject04"};
+  save.equip = {"axe01", "armor02", "shield01"};
+  return save;
+}
+
+inline const std::vector<ArtScreen>& art_screens() {
+  static const std::vector<ArtScreen> screens = {
+      {"status screen", {}, "frames 2\n"},
+      {"characteristics", {}, "frames 2\npress ChoiceEquip\npress ChoiceEquip\nframes 2\n"},
+      {"item card", {}, "frames 2\npress sword00\nframes 40\n"},
+      {"quest dagger card", {}, "frames 2\npress subject04\nframes 40\n"},
+      {"worn item card", {}, "frames 2\npress axe01\nframes 40\n"},
+      {"shop", {}, "frames 2\npress Handler_OpenShop\nframes 2\n"},
+      {"shop armour", {}, "frames 2\npress Handler_OpenShop\npress Shop_armor\nframes 2\n"},
+      {"goods card", {}, "frames 2\npress Handler_OpenShop\npress Shop_other\npress Item44\nframes 40\n"},
+      {"not enough coins", [](state::Save& s) { s.money = 10; },
+       "frames 2\npress Handler_OpenShop\npress Item2\npress item_b\nframes 40\n"},
+  };
+  return screens;
+}
+
+// A game played to one screen, in one language.
+class PlayedScreen {
+ public:
+  PlayedScreen(const ArtScreen& screen, const char* lang) {
+    state::Save save = hero_with_things(lang);
+    if (screen.setup) screen.setup(save);
+    auto storage = std::make_unique<engine::MemoryStorage>();
+    storage->files[std::string(state::kSaveFileName)] = state::to_json(save);
+    run = std::make_unique<scenes::GameRun>(std::move(storage), 7);
+    EXPECT_TRUE(run->start());
+    std::istringstream in(screen.script);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(app::run_script(*run, in, out, err, {}), 0) << screen.name << ": " << err.str();
+  }
+  engine::Scene& scene() { return *run->engine.scene(); }
+
+  std::unique_ptr<scenes::GameRun> run;
+};
+
+struct SpriteUse {
+  std::string name;
+  engine::Vec2 size;
+  std::string where;
+};
+
+inline void collect(const engine::Node& node, std::vector<SpriteUse>& out) {
+  if (node.destroyed()) return;
+  if (node.picture && !node.picture->empty()) out.push_back({*node.picture, node.size, node.path()});
+  for (const auto& child : node.children()) collect(*child, out);
+}
+
+// Every picture named by the scene's nodes, shown or not.
+inline std::vector<SpriteUse> all_sprites_of(const engine::Scene& scene) {
+  std::vector<SpriteUse> out;
+  collect(scene.canvas(), out);
+  collect(scene.overlay(), out);
+  return out;
+}
+
+// The pictures on screen: visible nodes in the view.
+inline std::vector<SpriteUse> sprites_in_view(const engine::Scene& scene) {
+  std::vector<SpriteUse> out;
+  for (const engine::Node* node : engine::drawing_order(scene)) {
+    if (node->picture && !node->picture->empty() && engine::in_view(scene, *node)) {
+      out.push_back({*node->picture, node->size, node->path()});
+    }
+  }
+  return out;
+}
+
+// Pictures the scenes put on nodes they make while playing, at the size they are drawn.
+inline std::vector<SpriteUse> run_time_sprites() {
+  std::vector<SpriteUse> out;
+  const scenes::InventorySprites inv = scenes::inventory_sprites();
+  const inventory::Wiring& w = inv.pictures;
+  for (const items::Item& item : items::all()) {
+    out.push_back(
+        {w.sprite_item.at(static_cast<std::size_t>(item.number)), {70, 70}, "item " + std::string(item.id)});
+  }
+  for (const auto& name : w.sprite_equip) out.push_back({name, {70, 70}, "empty slot"});
+  for (const auto& name : w.sprite_empty) out.push_back({name, {70, 70}, "empty cell"});
+  for (const auto& name : w.sprite_stats) out.push_back({name, {50, 50}, "point button"});
+  out.push_back({w.sprite_button.at(1), {160, 50}, "card button"});
+  out.push_back({w.sprite_info.at(0), {1280, 720}, "card backdrop"});
+  out.push_back({w.sprite_info.at(1), {340, 480}, "item card"});
+  out.push_back({w.sprite_info.at(2), {280, 220}, "description box"});
+  out.push_back({w.sprite_info.at(3), {640, 420}, "message card"});
+  const scenes::ShopSprites shop = scenes::shop_sprites();
+  out.push_back({shop.pictures.button.at(shop::kSelectedPicture), {170, 50}, "selected tab"});
+  out.push_back({shop.pictures.button.at(shop::kSelectedPicture), {220, 70}, "notice button"});
+  return out;
+}
+
+}  // namespace wq::art_testing
