@@ -56,6 +56,7 @@ constexpr const char* kRaiseNames[] = {"Handler_power", "Handler_agility", "Hand
                                        "Handler_stamina"};
 constexpr Vec2 kResetAt{190, -90};
 constexpr Vec2 kAcceptAt{0, -220};
+constexpr engine::Color kShade{0, 0, 0, 170};
 
 std::string qualified(const char* owner, std::string_view handler) {
   return std::string(owner) + "." + std::string(handler);
@@ -193,12 +194,20 @@ void build_events(Scene& scene, const Chapter1Sprites& sprites, Chapter1Screens&
   }
 }
 
+// Dims the panel under a window, its line included.
+void add_shade(Node& overlay) {
+  Node& shade = add(overlay, "shade", {0, 0}, kScreenSize);
+  shade.picture = "";
+  shade.tint = kShade;
+}
+
 // Over the panel of the boss's fall: the System's message and the two reward slots.
 void build_reward_overlay(Scene& scene, const Chapter1Sprites& sprites, Chapter1Screens& out) {
   ch1::Chapter1Wiring& w = out.chapter;
   Node& overlay = add(*w.fade_story[13], "reward", {0, 0}, kScreenSize);
   overlay.set_active(false);
   out.reward.window = &overlay;
+  add_shade(overlay);
   add(overlay, "window", {0, 0}, {600, 520}).picture = sprites.reward_window;
   w.text_reward[0] = &add_label(overlay, "title", {0, 215}, {500, 50}, 32);
   Node& message = add_label(overlay, "message", {0, 110}, {520, 130}, 24);
@@ -222,6 +231,7 @@ void build_end_screen(Scene& scene, const Chapter1Sprites& sprites, Chapter1Scre
   Node& overlay = add(*w.fade_story[21], "exit", {0, 0}, kScreenSize);
   overlay.set_active(false);
   out.exit.window = &overlay;
+  add_shade(overlay);
   add(overlay, "window", {0, 0}, {680, 540}).picture = sprites.end_window;
   w.text_exit[0] = &add_label(overlay, "title", {0, 225}, {560, 50}, 32);
   Node& message = add_label(overlay, "message", {0, 60}, {600, 250}, 24);
