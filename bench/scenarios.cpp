@@ -80,6 +80,27 @@ std::function<void()> press() {
   };
 }
 
+// Chapter one's stat panel on view; its refresh runs every frame.
+std::function<void()> chapter1_stat_panel() {
+  auto game = std::make_shared<MainScene>("ch1-stats", true);
+  game->scene().call_handler("Chapter1.Event5");
+  game->run->frame();
+  return [game] { game->run->frame(); };
+}
+
+// The tap fight's window open, a tap on every frame: the counter's label changes each time.
+std::function<void()> chapter1_tap_window() {
+  auto game = std::make_shared<MainScene>("ch1-taps", true);
+  game->scene().call_handler("Chapter1.Event7");
+  game->scene().call_handler("Ch1_Clicker.Clicker_start");
+  engine::Node* tap = game->scene().canvas().find("Clicker");
+  const engine::Vec2 at = engine::view_centre(game->scene(), *tap);
+  return [game, at] {
+    game->run->engine.press_at(at);
+    game->run->frame();
+  };
+}
+
 std::function<void()> screen() {
   auto game = std::make_shared<MainScene>("screen", true);
   return [game] {
@@ -142,6 +163,9 @@ const std::vector<Scenario>& scenarios() {
        [] { return idle("full", true); }},
       {"idle_shop_open", "a main-scene frame that changes nothing, the shop open", shop_idle},
       {"press", "a press on the view toggle and the frame after it", press},
+      {"chapter1_stat_panel", "a main-scene frame on chapter one's stat panel", chapter1_stat_panel},
+      {"chapter1_tap_window", "a tap in chapter one's open tap window and the frame after it",
+       chapter1_tap_window},
       {"screen", "the driver's `screen` line", screen},
       {"changed_write", "a changed record reaching the file", changed_write},
       {"window_frame", "a window frame of an unchanged screen, software renderer", window_frame},
