@@ -215,13 +215,7 @@ class Driver {
 }  // namespace
 
 std::vector<engine::Node*> pressable_buttons(engine::Scene& scene) {
-  std::vector<engine::Node*> out;
-  for (const engine::Node* node : engine::drawing_order(scene)) {
-    if (!node->button || !node->button->interactable || !engine::in_view(scene, *node)) continue;
-    if (engine::hit_test(scene, engine::view_centre(scene, *node)) != node) continue;
-    out.push_back(const_cast<engine::Node*>(node));
-  }
-  return out;
+  return engine::reachable_buttons(scene);
 }
 
 bool run_boot_frame(scenes::GameRun& run, std::ostream& err) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/view.h"
 
@@ -246,6 +250,89 @@ TEST_F(EngineFixture, PlayingAnotherClipReplacesTheOneRunning) {
   for (int i = 0; i < 8; ++i) engine.frame(0.25F);
   EXPECT_EQ(trace.find('a'), std::string::npos);
   EXPECT_NE(trace.find('b'), std::string::npos);
+}
+
+// Clips run from the scene's list of running clips, not a walk of the tree.
+TEST_F(EngineFixture, RunningClipsOutliveNeitherTheirNodesNorTheirEnd) {
+  Scene& scene = *engine.scene();
+  scene.add_handler(*scene.controllers()[0], "Handler_chain",
+                    [&] { scene.play(*scene.canvas().find("second"), "Half"); });
+  scene.add_clip({"Half", 1.0F, true, {}});
+  scene.add_clip({"Chain", 0.5F, true, {{0.25F, "P0.Handler_chain"}}});
+  Node& first = scene.canvas().add_child("first");
+  Node& second = scene.canvas().add_child("second");
+  Node& card = scene.overlay().add_child("card");
+  Node& panel = card.add_child("panel");
+  scene.play(first, "Chain");
+  scene.play(second, "Half");
+  scene.play(panel, "Half");
+  EXPECT_EQ(scene.running_clips().size(), 3U);
+
+  scene.destroy(card);
+  engine.frame(0.25F);  // "Chain" restarts "second", which advances in this frame as well
+  EXPECT_EQ(scene.running_clips(), (std::vector<Node*>{&first, &second}));
+  EXPECT_FLOAT_EQ(second.fade_alpha(), 0.25F);
+  engine.frame(0.25F);
+  EXPECT_FALSE(first.clip.playing);
+  EXPECT_FLOAT_EQ(second.fade_alpha(), 0.5F);
+  engine.frame(0.25F);
+  engine.frame(0.25F);
+  EXPECT_FALSE(second.clip.playing);
+  EXPECT_TRUE(scene.running_clips().empty());
+  scene.play(second, "Half");  // a node whose clip ended plays again
+  engine.frame(0.25F);
+  EXPECT_FLOAT_EQ(second.fade_alpha(), 0.25F);
+}
+
+// The drawing order is kept between frames; every change of the tree shows in it.
+TEST_F(EngineFixture, DrawingOrderFollowsEveryChangeOfTheTree) {
+  Scene& scene = *engine.scene();
+  Node& a = scene.canvas().add_child("a");
+  Node& b = scene.canvas().add_child("b");
+  Node& c = b.add_child("c");
+  Node& card = scene.overlay().add_child("card");
+  auto names = [&] {
+    std::string out;
+    for (const Node* n : scene.drawing_order()) out += n->name() + " ";
+    return out;
+  };
+  EXPECT_EQ(names(), "canvas a b c overlay card ");
+  const std::vector<std::pair<std::function<void()>, std::string>> steps = {
+      {[&] { a.move_to_last(); }, "canvas b c a overlay card "},
+      {[&] { b.set_active(false); }, "canvas a overlay card "},
+      {[&] { b.set_active(true); }, "canvas b c a overlay card "},
+      {[&] { c.add_child("d"); }, "canvas b c d a overlay card "},
+      {[&] { scene.destroy(c); }, "canvas b a overlay card "},
+      {[&] { engine.frame(0.1F); }, "canvas b a overlay card "},
+      {[&] { card.add_child("ok"); }, "canvas b a overlay card ok "},
+      {[&] { scene.overlay().set_active(false); }, "canvas b a "},
+  };
+  for (const auto& [change, expected] : steps) {
+    change();
+    EXPECT_EQ(names(), expected);
+  }
+}
+
+// What a finger can reach is what the hit test at each button's centre finds.
+TEST_F(EngineFixture, ReachableButtonsAreTheOnesOnTopAtTheirCentre) {
+  Scene& scene = *engine.scene();
+  Node& under = make_button(scene.canvas(), "under", {0, 0}, {200, 200});
+  make_button(scene.canvas(), "beside", {300, 0}, {100, 100});
+  make_button(scene.canvas(), "far", {3000, 0}, {100, 100});
+  make_button(scene.canvas(), "off", {-300, 0}, {100, 100}).button->interactable = false;
+  Node& hidden = scene.canvas().add_child("hidden");
+  make_button(hidden, "inside", {0, 200}, {100, 100});
+  hidden.set_active(false);
+  Node& cover = make_button(scene.canvas(), "cover", {0, 0}, {50, 50});
+  EXPECT_EQ(reachable_buttons(scene), (std::vector<Node*>{scene.canvas().find("beside"), &cover}));
+  cover.position = {80, 80};  // no longer over the centre below it
+  EXPECT_EQ(reachable_buttons(scene), (std::vector<Node*>{&under, scene.canvas().find("beside"), &cover}));
+  Node& backdrop = scene.overlay().add_child("backdrop");
+  backdrop.size = {1280, 720};
+  backdrop.blocks_presses = true;
+  Node& ok = make_button(backdrop, "ok", {0, -200}, {100, 50});
+  EXPECT_EQ(reachable_buttons(scene), (std::vector<Node*>{&ok}));
+  for (Node* n : reachable_buttons(scene)) EXPECT_EQ(hit_test(scene, view_centre(scene, *n)), n);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -63,6 +64,34 @@ TEST(InventoryRefresh, AnUnknownLanguageLeavesOnlyTheDerivedLabelsAlone) {
   const char* stats[] = {"3", "11", "12", "13", "14"};
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(text_of(w.text_stats[i]), stats[i]) << i;
   EXPECT_TRUE(w.button_stats[0]->button->interactable);
+}
+
+// Labels are formatted only when what they show changed: each change still shows on the next frame.
+TEST(InventoryRefresh, LabelsFollowEachChangeOnTheNextFrame) {
+  InventoryGame game(save_with({}, {}));
+  game.frames(3);
+  const Wiring& w = game.inventory().wiring();
+  state::Load& load = game.load();
+  struct Case {
+    const char* label;
+    std::function<void()> change;
+    const engine::Node* node;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"money", [&] { load.money = 42; }, w.text_info[0], "42"},
+      {"level", [&] { load.lvl = 3; }, w.text_info[1], "3\nlvl"},
+      {"free points", [&] { load.stats = 9; }, w.text_stats[0], "9"},
+      {"stamina", [&] { load.stamina = 21; }, w.text_stats[4], "21"},
+      {"attack", [&] { load.stat_attack = 90; }, w.text_data[0], "Attack: 100"},
+      {"language", [&] { load.lang = "spa"; }, w.text_data[0], "Ataque: 100"},
+      {"language back", [&] { load.lang = "eng"; }, w.text_data[2], "Health: 250"},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    game.frames(1);
+    EXPECT_EQ(text_of(c.node), c.shown) << c.label;
+  }
 }
 
 TEST(InventoryRefresh, ButtonsFollowTheFreePointsAndTheQuest) {

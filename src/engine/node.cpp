@@ -28,7 +28,32 @@ Node& Node::add_child(std::string name) {
   auto node = std::make_unique<Node>(std::move(name));
   node->parent_ = this;
   children_.push_back(std::move(node));
+  tree_changed();
   return *children_.back();
+}
+
+void Node::set_active(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  tree_changed();
+}
+
+void Node::mark_destroyed() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  tree_changed();
+}
+
+void Node::tree_changed() {
+  Node* root = this;
+  while (root->parent_ != nullptr) root = root->parent_;
+  ++root->tree_revision_;
+}
+
+std::uint64_t Node::tree_revision() const {
+  const Node* root = this;
+  while (root->parent_ != nullptr) root = root->parent_;
+  return root->tree_revision_;
 }
 
 std::size_t Node::sibling_index() const {
@@ -44,7 +69,9 @@ void Node::move_to_last() {
   if (parent_ == nullptr) return;
   auto& siblings = parent_->children_;
   auto it = siblings.begin() + static_cast<std::ptrdiff_t>(sibling_index());
+  if (it + 1 == siblings.end()) return;
   std::rotate(it, it + 1, siblings.end());
+  tree_changed();
 }
 
 Node* Node::child(std::string_view name, std::size_t index) const {
@@ -108,6 +135,7 @@ float Node::fade_alpha() const {
   return std::clamp(clip.time / over, 0.0F, 1.0F);
 }
 
+// Destroyed nodes changed the revision when they were marked.
 void Node::remove_destroyed_children() {
   std::erase_if(children_, [](const std::unique_ptr<Node>& c) { return c->destroyed_; });
   for (auto& c : children_) c->remove_destroyed_children();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,7 +94,7 @@ class Node {
   Node* find(std::string_view name) const;
 
   bool active() const { return active_; }
-  void set_active(bool active) { active_ = active; }
+  void set_active(bool active);
   bool destroyed() const { return destroyed_; }
   // Active and not destroyed, and so are all its ancestors.
   bool visible() const;
@@ -119,15 +120,23 @@ class Node {
   float fade_alpha() const;
 
   // Used by the scene's deferred destroy.
-  void mark_destroyed() { destroyed_ = true; }
+  void mark_destroyed();
   void remove_destroyed_children();
 
+  // Counts changes to which nodes of this tree are drawn, and in what order
+  // (a node added, moved in its siblings, shown, hidden or destroyed), so
+  // that what is derived from the tree is rebuilt only when it moved.
+  std::uint64_t tree_revision() const;
+
  private:
+  void tree_changed();
+
   std::string name_;
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   bool active_ = true;
   bool destroyed_ = false;
+  std::uint64_t tree_revision_ = 0;  // kept on the root
 };
 
 }  // namespace wq::engine

@@ -67,6 +67,8 @@ std::vector<std::string> Scene::unknown_handlers() const {
 }
 
 void Scene::play(Node& node, std::string_view clip_name) {
+  if (std::find(running_clips_.begin(), running_clips_.end(), &node) == running_clips_.end())
+    running_clips_.push_back(&node);
   node.clip_log.emplace_back(clip_name);
   node.clip = ClipState{};
   node.clip.name = std::string(clip_name);
@@ -119,28 +121,62 @@ void Scene::update() {
 }
 
 void Scene::advance_clip(Node& node, float seconds) {
-  if (node.clip.playing && !node.destroyed()) {
-    node.clip.time += seconds;
-    fire_due_events(node);
-    if (node.clip.playing && node.clip.time >= node.clip.length) {
-      node.clip.time = node.clip.length;
-      node.clip.playing = false;
-    }
+  if (!node.clip.playing || node.destroyed()) return;
+  node.clip.time += seconds;
+  fire_due_events(node);
+  if (node.clip.playing && node.clip.time >= node.clip.length) {
+    node.clip.time = node.clip.length;
+    node.clip.playing = false;
   }
-  // Index loop: an event may add children while we walk.
-  for (std::size_t i = 0; i < node.children().size(); ++i) advance_clip(*node.children()[i], seconds);
 }
 
 void Scene::advance_clips(float seconds) {
-  advance_clip(canvas_, seconds);
-  advance_clip(overlay_, seconds);
+  if (running_clips_.empty()) return;
+  // Index loop: an event may start clips, which then advance this frame too.
+  for (std::size_t i = 0; i < running_clips_.size(); ++i) advance_clip(*running_clips_[i], seconds);
+  std::erase_if(running_clips_, [](const Node* n) { return !n->clip.playing; });
 }
+
+namespace {
+
+bool in_destroyed_branch(const Node& node) {
+  for (const Node* n = &node; n != nullptr; n = n->parent()) {
+    if (n->destroyed()) return true;
+  }
+  return false;
+}
+
+void collect(const Node& node, std::vector<const Node*>& out) {
+  if (!node.active() || node.destroyed()) return;
+  out.push_back(&node);
+  for (const auto& child : node.children()) collect(*child, out);
+}
+
+}  // namespace
 
 void Scene::apply_destroys() {
   if (!pending_destroys_) return;
   pending_destroys_ = false;
+  // The nodes go now: nothing may keep pointing at them.
+  std::erase_if(running_clips_, [](const Node* n) { return in_destroyed_branch(*n); });
   canvas_.remove_destroyed_children();
   overlay_.remove_destroyed_children();
+  ++removals_;
+}
+
+const std::vector<const Node*>& Scene::drawing_order() const {
+  DrawingOrder& order = drawing_order_;
+  const std::uint64_t canvas = canvas_.tree_revision();
+  const std::uint64_t overlay = overlay_.tree_revision();
+  if (!order.built || order.canvas_revision != canvas || order.overlay_revision != overlay) {
+    order.nodes.clear();
+    collect(canvas_, order.nodes);
+    collect(overlay_, order.nodes);
+    order.canvas_revision = canvas;
+    order.overlay_revision = overlay;
+    order.built = true;
+  }
+  return order.nodes;
 }
 
 }  // namespace wq::engine

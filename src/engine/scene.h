@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,6 +73,15 @@ class Scene {
   // Runs a press on a button: bound handlers first, then listeners.
   bool press(Node& node);
 
+  // Visible nodes in drawing order, the canvas then the overlay; rebuilt
+  // only after the tree changed. Invalidated by the next tree change.
+  const std::vector<const Node*>& drawing_order() const;
+  // Nodes whose clip is playing, in the order the clips started.
+  const std::vector<Node*>& running_clips() const { return running_clips_; }
+  // Counts the end-of-frame passes that freed nodes, so a pointer kept across
+  // frames can tell it may be stale.
+  std::uint64_t removals() const { return removals_; }
+
   // Frame steps, called by the engine.
   bool started() const { return started_; }
   void start();
@@ -83,6 +93,13 @@ class Scene {
   void advance_clip(Node& node, float seconds);
   void fire_due_events(Node& node);
 
+  struct DrawingOrder {
+    std::vector<const Node*> nodes;
+    std::uint64_t canvas_revision = 0;
+    std::uint64_t overlay_revision = 0;
+    bool built = false;
+  };
+
   int index_;
   Node canvas_{"canvas"};
   Node overlay_{"overlay"};
@@ -90,6 +107,9 @@ class Scene {
   std::map<std::string, std::function<void()>, std::less<>> handlers_;
   std::vector<std::string> bound_names_;
   std::map<std::string, Clip, std::less<>> clips_;
+  std::vector<Node*> running_clips_;
+  mutable DrawingOrder drawing_order_;
+  std::uint64_t removals_ = 0;
   bool started_ = false;
   bool pending_destroys_ = false;
 };

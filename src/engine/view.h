@@ -25,5 +25,8 @@ bool in_view(const Scene& scene, const Node& node);
 std::vector<const Node*> drawing_order(const Scene& scene);
 // The top-most visible node under the point that is a button or a backdrop.
 Node* hit_test(Scene& scene, Vec2 view_point);
+// Enabled buttons in the view that a finger on their centre would press (the
+// hit test at their centre finds them), in drawing order.
+std::vector<Node*> reachable_buttons(Scene& scene);
 
 }  // namespace wq::engine

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -185,6 +186,16 @@ class Inventory final : public engine::Controller {
   CardFields card_;
   std::array<int32_t, 2> item_stat_weapon_{};
   std::array<int32_t, 5> item_stat_armor_{};
+
+  // What the labels show, so an unchanged frame formats nothing.
+  struct Shown {
+    bool numbers = false;
+    std::array<int32_t, 7> number_values{};
+    bool derived = false;
+    std::array<int32_t, 3> derived_values{};
+    std::string lang;
+  };
+  Shown shown_;
 };
 
 }  // namespace wq::inventory

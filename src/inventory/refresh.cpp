@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -19,7 +20,8 @@ void set_text(engine::Node* node, std::string text) {
 }
 
 void set_picture(engine::Node* node, const std::vector<std::string>& pictures, std::size_t index) {
-  if (node != nullptr && index < pictures.size()) node->picture = pictures[index];
+  if (node != nullptr && index < pictures.size() && node->picture != pictures[index])
+    node->picture = pictures[index];
 }
 
 void set_enabled(engine::Node* node, bool enabled) {
@@ -30,8 +32,8 @@ void set_enabled(engine::Node* node, bool enabled) {
 
 }  // namespace
 
-// Every frame, whether the screen is on view or not, with no check for change. The save comes first,
-// so a file holds the characteristics the frame before derived.
+// Every frame, whether the screen is on view or not; labels are formatted only when what they show
+// changed. The save comes first, so a file holds the characteristics the frame before derived.
 void Inventory::update() {
   load_.SaveGame();
   refresh_numbers();
@@ -47,6 +49,11 @@ void Inventory::derive_characteristics() {
 }
 
 void Inventory::refresh_numbers() {
+  const std::array<int32_t, 7> now = {load_.money,   load_.lvl,       load_.stats,  load_.power,
+                                      load_.agility, load_.intellect, load_.stamina};
+  if (shown_.numbers && shown_.number_values == now) return;
+  shown_.numbers = true;
+  shown_.number_values = now;
   set_text(wiring_.text_info[0], fmt::format("{}", load_.money));
   set_text(wiring_.text_info[1], fmt::format("{}\nlvl", load_.lvl));
   const int32_t numbers[] = {load_.stats, load_.power, load_.agility, load_.intellect, load_.stamina};
@@ -56,6 +63,11 @@ void Inventory::refresh_numbers() {
 
 void Inventory::refresh_derived_labels() {
   // Another language code leaves these three as they were.
+  const std::array<int32_t, 3> now = {load_.attack, load_.defense, load_.health};
+  if (shown_.derived && shown_.derived_values == now && shown_.lang == load_.lang) return;
+  shown_.derived = true;
+  shown_.derived_values = now;
+  shown_.lang = load_.lang;
   const DerivedLabels& labels = derived_labels();
   const std::pair<const ui::Text*, int32_t> derived[] = {
       {&labels.attack, load_.attack}, {&labels.defense, load_.defense}, {&labels.health, load_.health}};
