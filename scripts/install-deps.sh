@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game builds with, if any is missing.
+# Installs the Debian packages the game builds with, if any is missing, and
+# the further ones named as arguments.
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config nlohmann-json3-dev libfmt-dev libsdl2-dev libsdl2-ttf-dev
-  libsdl2-image-dev fonts-dejavu-core libgtest-dev libbenchmark-dev clang-format)
+  libsdl2-image-dev fonts-dejavu-core libgtest-dev libbenchmark-dev clang-format "$@")
 
 missing=()
 for p in "${packages[@]}"; do
