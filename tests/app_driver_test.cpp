@@ -189,6 +189,8 @@ TEST_F(DriverFixture, RollsScriptTheNamedStream) {
   ASSERT_EQ(play("rolls chest 5 99\n" + std::string(kMaxLineBytes - 8, ' ') + "frames 0\n").status, 0);
   EXPECT_EQ(run->random.random_int("chest", 100), 5);
   EXPECT_EQ(run->random.random_int("chest", 100), 99);
+  ASSERT_EQ(play("rolls Dung1.loot 3\n").status, 0);
+  EXPECT_EQ(run->random.random_int("Dung1.loot", 22), 3);
 }
 
 TEST_F(DriverFixture, NetworkSwitchesTheSimulatedReachability) {
