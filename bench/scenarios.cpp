@@ -57,6 +57,34 @@ struct MainScene {
   std::unique_ptr<scenes::GameRun> run;
 };
 
+// A game booted onto the prologue from a save text, with a few frames behind it.
+struct PrologueScene {
+  PrologueScene(std::string_view name, const std::string& save) {
+    const auto dir = fresh_folder(name);
+    auto storage = std::make_unique<engine::DirStorage>(dir);
+    storage->write_atomic(state::kSaveFileName, save);
+    run = std::make_unique<scenes::GameRun>(std::move(storage), 1);
+    run->start();
+    for (int i = 0; i < 3; ++i) run->frame();
+  }
+  engine::Scene& scene() { return *run->engine.scene(); }
+  std::unique_ptr<scenes::GameRun> run;
+};
+
+// A story panel being read: nothing changes until the next tap.
+std::function<void()> prologue_panel() {
+  auto game = std::make_shared<PrologueScene>("prologue-panel", R"({"lang":"eng","tutorial":4})");
+  return [game] { game->run->frame(); };
+}
+
+// The tutorial fight under way: the enemy's timer runs and strikes now and then.
+std::function<void()> prologue_fight() {
+  auto game = std::make_shared<PrologueScene>("prologue-fight", R"({"lang":"eng","tutorial":9})");
+  game->scene().call_handler("Intro.Fight");
+  for (int i = 0; i < 60; ++i) game->run->frame();
+  return [game] { game->run->frame(); };
+}
+
 std::function<void()> idle(std::string_view name, bool full_bag) {
   auto game = std::make_shared<MainScene>(name, full_bag);
   return [game] { game->run->frame(); };
@@ -166,6 +194,8 @@ const std::vector<Scenario>& scenarios() {
       {"chapter1_stat_panel", "a main-scene frame on chapter one's stat panel", chapter1_stat_panel},
       {"chapter1_tap_window", "a tap in chapter one's open tap window and the frame after it",
        chapter1_tap_window},
+      {"prologue_panel", "a prologue frame on a story panel being read", prologue_panel},
+      {"prologue_fight", "a prologue frame in the tutorial fight, the enemy striking", prologue_fight},
       {"screen", "the driver's `screen` line", screen},
       {"changed_write", "a changed record reaching the file", changed_write},
       {"window_frame", "a window frame of an unchanged screen, software renderer", window_frame},

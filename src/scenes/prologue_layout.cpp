@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/layout_parts.h"
 #include "story/prologue/intro.h"
 #include "story/prologue/screens.h"
 
@@ -29,34 +30,16 @@ constexpr Vec2 kLineSize{1120, 130};
 constexpr Vec2 kOfferAt[] = {{0, 0}, {450, 140}, {450, 30}};
 constexpr Vec2 kOfferSize{300, 90};
 
-Node& add(Node& parent, std::string name, Vec2 at, Vec2 size) {
-  Node& node = parent.add_child(std::move(name));
-  node.position = at;
-  node.size = size;
-  return node;
-}
-
 Node& add_screen(engine::Scene& scene, std::string name, Vec2 at, std::string picture) {
   Node& screen = add(scene.canvas(), std::move(name), at, kScreenSize);
   screen.picture = std::move(picture);
   return screen;
 }
 
-Node& add_label(Node& parent, std::string name, Vec2 at, Vec2 size, int font_size,
-                engine::Align align = engine::Align::center, engine::VAlign valign = engine::VAlign::middle) {
-  Node& node = add(parent, std::move(name), at, size);
-  node.text.emplace();
-  node.text->font_size = font_size;
-  node.text->align = align;
-  node.text->valign = valign;
-  return node;
-}
-
 // A button named after the routine it calls.
-Node& add_button(engine::Scene& scene, Node& parent, std::string_view handler, Vec2 at, Vec2 size,
-                 std::string picture) {
-  Node& node = add(parent, std::string(handler), at, size);
-  node.picture = std::move(picture);
+Node& add_bound_button(engine::Scene& scene, Node& parent, std::string_view handler, Vec2 at, Vec2 size,
+                       std::string picture) {
+  Node& node = add_button(parent, std::string(handler), at, size, std::move(picture));
   scene.bind(node, "Intro." + std::string(handler));
   return node;
 }
@@ -64,7 +47,7 @@ Node& add_button(engine::Scene& scene, Node& parent, std::string_view handler, V
 // A button whose label is its own text.
 Node& add_labelled_button(engine::Scene& scene, Node& parent, std::string_view handler, Vec2 at, Vec2 size,
                           std::string picture, int font_size = 26) {
-  Node& node = add_button(scene, parent, handler, at, size, std::move(picture));
+  Node& node = add_bound_button(scene, parent, handler, at, size, std::move(picture));
   node.text.emplace();
   node.text->font_size = font_size;
   return node;
@@ -77,9 +60,7 @@ Node& add_tap_button(engine::Scene& scene, Node& screen, std::string_view handle
 }
 
 Node& add_unbound_button(Node& parent, std::string name, Vec2 at, Vec2 size, std::string picture) {
-  Node& node = add(parent, std::move(name), at, size);
-  node.picture = std::move(picture);
-  node.button.emplace();
+  Node& node = add_button(parent, std::move(name), at, size, std::move(picture));
   node.button->interactable = false;
   return node;
 }
@@ -104,14 +85,15 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
     Node& tap = add_tap_button(scene, panel, id);
     add(panel, "dialog_box", kDialogBoxAt, kDialogBoxSize).picture = sprites.dialog_box;
     w.nameIntro.push_back(&add_label(panel, "name", kSpeakerAt, kSpeakerSize, 26, engine::Align::left));
-    w.dialogIntro.push_back(
-        &add_label(panel, "dialog", kLineAt, kLineSize, 24, engine::Align::left, engine::VAlign::top));
+    Node& line = add_label(panel, "dialog", kLineAt, kLineSize, 24, engine::Align::left);
+    line.text->valign = engine::VAlign::top;
+    w.dialogIntro.push_back(&line);
     if (n < 73 || n > 75) continue;
     Nodes& row = *offers[static_cast<std::size_t>(n - 73)];
     row.push_back(&tap);
     // Panel 73 leads to the reward offer with [1]; 74 and 75 lead on with [2], and their [1] is never on.
     if (n == 73) {
-      Node& offer = add_button(scene, panel, "Action1", kOfferAt[1], kOfferSize, sprites.offers[0]);
+      Node& offer = add_bound_button(scene, panel, "Action1", kOfferAt[1], kOfferSize, sprites.offers[0]);
       offer.button->interactable = false;
       row.push_back(&offer);
       continue;
@@ -120,8 +102,8 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
     Node& unused = add_unbound_button(panel, "offer_unused", kOfferAt[1], kOfferSize, sprites.offers[0]);
     unused.set_active(false);
     row.push_back(&unused);
-    Node& on = add_button(scene, panel, n == 74 ? "Action4" : "Fight", kOfferAt[2], kOfferSize,
-                          sprites.offers[static_cast<std::size_t>(n - 73)]);
+    Node& on = add_bound_button(scene, panel, n == 74 ? "Action4" : "Fight", kOfferAt[2], kOfferSize,
+                                sprites.offers[static_cast<std::size_t>(n - 73)]);
     on.button->interactable = false;
     row.push_back(&on);
   }
@@ -204,7 +186,7 @@ void build_maps(engine::Scene& scene, const PrologueSprites& sprites, prologue::
       labels.push_back(
           &add_labelled_button(scene, map, kPoints[m][i], kPointAt[i], {340, 80}, sprites.map_point, 24));
     }
-    add_button(scene, map, "Action0", {570, 290}, {90, 90}, sprites.settings_button);
+    add_bound_button(scene, map, "Action0", {570, 290}, {90, 90}, sprites.settings_button);
   }
   w.varo = {sprites.hero_portrait};
 }
@@ -233,9 +215,9 @@ void build_notices(engine::Scene& scene, const PrologueSprites& sprites, prologu
     w.imagebutton_setting.push_back(&b);
   }
   w.spritebutton_setting = sprites.language_button;
-  add_button(scene, settings, "OpenSite", {-200, -100}, {280, 80}, sprites.site_button);
-  add_button(scene, settings, "OpenPage", {200, -100}, {280, 80}, sprites.page_button);
-  add_button(scene, settings, "Setting_back", {0, -260}, {280, 80}, sprites.back_button);
+  add_bound_button(scene, settings, "OpenSite", {-200, -100}, {280, 80}, sprites.site_button);
+  add_bound_button(scene, settings, "OpenPage", {200, -100}, {280, 80}, sprites.page_button);
+  add_bound_button(scene, settings, "Setting_back", {0, -260}, {280, 80}, sprites.back_button);
 
   // The reward offer: its accept button waits for the ad.
   Node& offer = *panels[1];
@@ -265,7 +247,7 @@ void build_notices(engine::Scene& scene, const PrologueSprites& sprites, prologu
                                         engine::Align::left));
   }
   w.text_action4.push_back(&add_label(status, "coins", {160, 160}, {240, 50}, 28, engine::Align::right));
-  add_button(scene, status, "Intro75", {0, -270}, {280, 80}, sprites.next_button);
+  add_bound_button(scene, status, "Intro75", {0, -270}, {280, 80}, sprites.next_button);
 }
 
 void build_fight(engine::Scene& scene, const PrologueSprites& sprites, PrologueScreens& out) {

@@ -1,17 +1,7 @@
-#include <fmt/format.h>
-
 #include "scenes/prologue_layout.h"
+#include "scenes/sprite_names.h"
 
 namespace wq::scenes {
-namespace {
-
-std::vector<std::string> numbered(std::string_view pattern, int count) {
-  std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) names.push_back(fmt::format(fmt::runtime(pattern), i));
-  return names;
-}
-
-}  // namespace
 
 // Screens go by their number ("prologue_panel_0" to "prologue_panel_76", "prologue_page_0" to
 // "prologue_page_63", "prologue_event_0" to "prologue_event_10").
