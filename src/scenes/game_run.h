@@ -32,7 +32,7 @@ class GameRun {
   engine::Random random;
   engine::EventQueue events;
   services::SimulatedNetwork network;
-  services::RecordingBrowser browser;
+  services::RecordingBrowser browser{&log};
   std::unique_ptr<engine::Storage> storage;
   state::Load load;
   engine::Engine engine;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/log.h"
+
 namespace wq::services {
 
 // Opens an address in the system browser. Ours only records it: an address
@@ -14,10 +16,20 @@ class Browser {
   virtual void open(std::string_view address) = 0;
 };
 
+// Writes each address it is asked to open to the game's log, when it has one, so a headless player sees
+// the link followed.
 class RecordingBrowser final : public Browser {
  public:
-  void open(std::string_view address) override { opened.emplace_back(address); }
+  RecordingBrowser() = default;
+  explicit RecordingBrowser(engine::Log* log) : log_(log) {}
+  void open(std::string_view address) override {
+    opened.emplace_back(address);
+    if (log_ != nullptr) log_->info("browser opens " + std::string(address));
+  }
   std::vector<std::string> opened;
+
+ private:
+  engine::Log* log_ = nullptr;
 };
 
 }  // namespace wq::services
