@@ -137,12 +137,40 @@ TEST(InventoryBag, EachIconOfOneIdSelectsItself) {
   EXPECT_FALSE(game.scene().press(*game.inventory().bag_cells()[2]));
 }
 
-TEST(InventoryBag, EveryFamilyMemberAnswersToItsName) {
+// The families' members and the rules' handlers, each under its own name.
+TEST(InventoryBag, EveryHandlerAnswersToItsName) {
   InventoryGame game(save_with({}, {}));
-  for (const char* name :
-       {"Add_sword00", "Add_subject05", "Add_chitin06", "Equip_knife00R", "Equip_subject04L",
-        "Equip_chitin01", "Equip_bracers12", "Equip_empty_weapon", "Equip_empty_amulet", "Destroy_empty",
-        "Sort", "Loot", "Handler_ch1", "Handler_set"}) {
+  for (const char* name : {"Add_sword00",
+                           "Add_subject05",
+                           "Add_chitin06",
+                           "Equip_knife00R",
+                           "Equip_subject04L",
+                           "Equip_chitin01",
+                           "Equip_bracers12",
+                           "Equip_empty_weapon",
+                           "Equip_empty_amulet",
+                           "Destroy_empty",
+                           "Sort",
+                           "Loot",
+                           "Handler_ch1",
+                           "Handler_set",
+                           "ChoiceEquip",
+                           "Handler_power",
+                           "Handler_agility",
+                           "Handler_intellect",
+                           "Handler_health",
+                           "Handler_quest0",
+                           "Handler_quest1",
+                           "Quest_subject00",
+                           "Quest_subject01",
+                           "Use_chest00",
+                           "Use_chest01",
+                           "Buy_subject00",
+                           "Buy_subject01",
+                           "Buy_subject02",
+                           "Buy_subject03",
+                           "Buy_subject04",
+                           "Buy_subject05"}) {
     EXPECT_TRUE(game.scene().has_handler(std::string("Inventory.") + name)) << name;
   }
   for (const char* name : {"Equip_knife00", "Equip_subject04", "Add_knife00R", "Equip_health00"}) {

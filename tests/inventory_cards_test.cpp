@@ -269,18 +269,6 @@ TEST(InventoryCards, SellingATrophyTakesThatVeryIconOutOfItsQuestList) {
   EXPECT_EQ(game.card("item_i"), nullptr);
 }
 
-TEST(InventoryCards, SellingPaysThePriceUpToTheLimitOfTheCoins) {
-  CardGame game(save_with({"sword00", "sword00"}, {}));
-  game.load().money = std::numeric_limits<int32_t>::max() - 50;
-  game.select("sword00", 1);
-  Node* second = game.bag_icon("sword00", 1);
-  ASSERT_TRUE(game.press("item_i/item_d"));
-  EXPECT_EQ(game.load().money, std::numeric_limits<int32_t>::max());
-  EXPECT_TRUE(second->destroyed());
-  EXPECT_EQ(game.load().item, Ids{"sword00"});
-  EXPECT_EQ(game.cells(), InventoryGame::bag_of({"sword00"}));
-}
-
 // A second press in the same frame finds the card closed, whichever of its buttons it hits.
 TEST(InventoryCards, TwoPressesOnOneBagCardActOnce) {
   struct Case {

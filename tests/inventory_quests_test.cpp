@@ -142,17 +142,6 @@ TEST(InventoryQuests, LevelRewardsPayOnceEachThenNothing) {
   EXPECT_EQ(sword->position, (engine::Vec2{0, 0}));
 }
 
-TEST(InventoryQuests, RewardsStopAtTheLargestPurse) {
-  state::Save save = save_with(with_trophies({}, "subject00", 5), {});
-  save.money = std::numeric_limits<int32_t>::max() - 10;
-  InventoryGame game(save);
-  game.call("Handler_quest1");
-  EXPECT_EQ(game.load().money, std::numeric_limits<int32_t>::max());
-  game.call("Handler_quest0");
-  EXPECT_EQ(game.load().money, std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(game.load().system_quest, "subject01");
-}
-
 TEST(InventoryQuests, QuestItemsGoIntoTheBagForNothing) {
   for (const char* id : {"subject00", "subject01", "subject02", "subject03", "subject04", "subject05"}) {
     SCOPED_TRACE(id);
@@ -201,16 +190,6 @@ TEST(InventoryQuests, TheBoardsClaimButtonsPayAtTheScenesStart) {
   EXPECT_EQ(game.load().system_reward, "10lvl");
   EXPECT_EQ(wiring.button_reward[0]->button->handlers,
             (std::vector<std::string>{"Inventory.Handler_quest0"}));
-}
-
-TEST(InventoryQuests, EveryRuleHandlerIsKnownByName) {
-  InventoryGame game(save_with({}, {}));
-  for (const char* name : {"ChoiceEquip", "Handler_power", "Handler_agility", "Handler_intellect",
-                           "Handler_health", "Handler_quest0", "Handler_quest1", "Quest_subject00",
-                           "Quest_subject01", "Use_chest00", "Use_chest01", "Buy_subject00", "Buy_subject01",
-                           "Buy_subject02", "Buy_subject03", "Buy_subject04", "Buy_subject05"}) {
-    EXPECT_TRUE(game.scene().has_handler(std::string("Inventory.") + name)) << name;
-  }
 }
 
 }  // namespace

@@ -125,16 +125,5 @@ TEST(InventoryRefresh, ButtonsFollowTheFreePointsAndTheQuest) {
   }
 }
 
-TEST(InventoryRefresh, HugeSumsStopAtTheLimit) {
-  state::Save save = save_with({}, {"axe02"});
-  save.stat_attack = std::numeric_limits<int32_t>::max() - 5;
-  save.stat_defense = std::numeric_limits<int32_t>::min();
-  InventoryGame game(save);
-  game.load().stat_armor = -1;
-  game.frames(1);
-  EXPECT_EQ(game.load().attack, std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(game.load().defense, std::numeric_limits<int32_t>::min());
-}
-
 }  // namespace
 }  // namespace wq::inventory

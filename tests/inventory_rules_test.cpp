@@ -337,17 +337,24 @@ TEST(InventoryRules, UsingOneOfSeveralIdenticalItemsTakesOnlyThatOne) {
 }
 
 // Two presses on one card within a frame: the card is closed by the first, and the second does nothing.
+// Two presses delivered to the potion's card on screen before the frame ends
+// (a mouse and a touch of one tap) drink it once: the second finds it closed.
 TEST(InventoryRules, ASecondPressOnTheSameCardActsOnce) {
   state::Save save = hero({"health00", "health00"}, {});
   save.curHealth = 10;
   InventoryGame game(save);
   ASSERT_TRUE(game.scene().press(*bag_icon(game, "health00")));
-  Card card;
-  game.inventory().Item_equip(card);
-  game.inventory().Item_equip(card);
+  engine::Node* use = game.card("item_i/item_e");
+  ASSERT_NE(use, nullptr);
+  const auto listeners = use->button->listeners;
+  for (int press = 0; press < 2; ++press) {
+    for (const auto& listener : listeners) listener.run();
+  }
+  game.frames(1);
   EXPECT_EQ(game.load().curHealth, 60);
   EXPECT_EQ(game.load().item, Ids{"health00"});
   EXPECT_EQ(game.inventory().has_bag(), 1);
+  EXPECT_EQ(game.card("item_i"), nullptr);
 }
 
 }  // namespace
