@@ -163,6 +163,17 @@ TEST(ProloguePlay, TheRewardStatusAndFightLeadOutOfThePrologue) {
   EXPECT_EQ(game.scene().index(), 2);
 }
 
+TEST(ProloguePlay, TheSavedBagAndWornItemsPassThroughThePrologueUntouched) {
+  PrologueGame game(R"({"lang":"eng","tutorial":9,"item":["sword00","chest00"],"equip":["shield00"]})");
+  game.taps(2);
+  game.load().money = 77;  // so the file is written again
+  game.script("frames 3\n");
+  const std::string& file = game.storage->files.at(std::string(state::kSaveFileName));
+  EXPECT_NE(file.find(R"("item":["sword00","chest00"])"), std::string::npos) << file;
+  EXPECT_NE(file.find(R"("equip":["shield00"])"), std::string::npos) << file;
+  EXPECT_NE(file.find(R"("money":77)"), std::string::npos) << file;
+}
+
 TEST(ProloguePlay, ASaveFromTheMiddleOfAFightDoesNotStrikeWhilePanelsAreRead) {
   PrologueGame game(R"({"lang":"eng","tutorial":9,"enemy":"enemy0","anim_play":true,"curHealth":200})");
   game.script("seconds 10\n");

@@ -131,6 +131,15 @@ TEST(PrologueSteps, ResumeAndBackGameGoToTheCheckpointsScreen) {
   }
 }
 
+TEST(PrologueSteps, BackGameShowsTheStepTheCounterHolds) {
+  PrologueGame game(R"({"lang":"eng","tutorial":5})");
+  game.intro().set_next(1);
+  game.intro().BackGame();
+  EXPECT_EQ(game.camera(), (engine::Vec2{0, -32000}));
+  EXPECT_TRUE(game.shows("(On it were carved the words: praise the lord.)"));
+  EXPECT_EQ(game.intro().next(), 2);
+}
+
 TEST(PrologueSteps, DevelopChoosesRussianAndTheLastCheckpoint) {
   PrologueGame game(R"({"lang":"eng","tutorial":2})");
   game.intro().set_next(0);
