@@ -55,10 +55,7 @@ TEST(ArtCoverage, EverySpriteTheScreensUseHasAPicture) {
 
 // Sprite names of scenes whose pictures are still to be drawn, by the start of their names; the list
 // shrinks as each scene gets its pictures.
-constexpr std::string_view kNotYetDrawn[] = {
-    "ch1_",      "enemy_",         "strike_",       "loot_",         "dungeon_",  "reward_", "coins_card",
-    "prologue_", "dialog_box",     "choice_button", "map_point",     "settings_", "link_",   "next_button",
-    "offer_",    "revival_button", "fight_close",   "varo_portrait", "language_"};
+constexpr std::string_view kNotYetDrawn[] = {"ch1_", "enemy_goblin", "enemy_chitin", "enemy_bar", "loot_", "dungeon_", "reward_", "coins_card"};
 
 bool not_yet_drawn(std::string_view name) {
   for (std::string_view prefix : kNotYetDrawn) {

@@ -56,6 +56,34 @@ inline const std::vector<ArtScreen>& art_screens() {
       {"goods card", {}, "frames 2\npress Handler_OpenShop\npress Shop_other\npress Item44\nframes 40\n"},
       {"not enough coins", [](state::Save& s) { s.money = 10; },
        "frames 2\npress Handler_OpenShop\npress Item2\npress item_b\nframes 40\n"},
+      {"language choice",
+       [](state::Save& s) {
+         s.tutorial = 0;
+         s.lang = "none";
+       },
+       "frames 2\n"},
+      {"first story panel", [](state::Save& s) { s.tutorial = 0; }, "frames 40\n"},
+      {"camp map", [](state::Save& s) { s.tutorial = 0; },
+       "frames 40\ntap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\n"
+       "tap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\nframes 40\n"},
+      {"settings", [](state::Save& s) { s.tutorial = 0; },
+       "frames 40\ntap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\n"
+       "tap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\nframes 40\npress Action0\nframes "
+       "40\n"},
+      {"three choices", [](state::Save& s) { s.tutorial = 5; },
+       "frames 40\ntap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\n"
+       "tap 640 360\ntap 640 360\ntap 640 360\ntap 640 360\nframes 40\n"},
+      {"reward offer", [](state::Save& s) { s.tutorial = 9; },
+       "frames 40\ntap 640 360\ntap 640 360\ntap 640 360\nframes 40\npress Action1\nframes 40\n"},
+      {"status window", [](state::Save& s) { s.tutorial = 9; },
+       "frames 40\ntap 640 360\ntap 640 360\ntap 640 360\nframes 40\npress Action1\npress Intro74\nframes "
+       "40\n"
+       "tap 640 360\ntap 640 360\ntap 640 360\nframes 40\npress Action4\nframes 40\n"},
+      {"tutorial fight", [](state::Save& s) { s.tutorial = 9; },
+       "frames 40\ntap 640 360\ntap 640 360\ntap 640 360\nframes 40\npress Action1\npress Intro74\nframes "
+       "40\n"
+       "tap 640 360\ntap 640 360\ntap 640 360\nframes 40\npress Action4\npress Intro75\nframes 40\n"
+       "tap 640 360\ntap 640 360\ntap 640 360\nframes 40\npress Fight\nframes 40\n"},
   };
   return screens;
 }

@@ -58,7 +58,9 @@ void SceneRenderer::draw_node(const Node& node, const ViewRect& box) {
   for (const Node* n = &node; n != nullptr; n = n->parent()) fade *= n->fade_alpha();
   const Look look{node.tint, opacity(node.tint) * fade, node.button && !node.button->interactable};
   if (look.alpha <= 0) return;
-  const bool has_box = box.w > 0 && box.h > 0;
+  // Off the view nothing is drawn, so no picture is made for it.
+  const bool has_box = box.w > 0 && box.h > 0 && box.x < kViewWidth && box.y < kViewHeight && box.x + box.w > 0 &&
+                       box.y + box.h > 0;
   if (node.picture && has_box) {
     draw_picture(*node.picture, box, look, node.text ? std::optional(node.text->color) : std::nullopt);
   }

@@ -67,18 +67,35 @@ void SpriteBook::index() {
   for (const std::string& problem : problems_) report_(problem);
 }
 
-std::optional<std::string> SpriteBook::part_svg(const Layer& layer, std::string* error) {
-  const auto file = svg_files_.find(layer.part);
-  if (file == svg_files_.end()) {
+std::optional<std::string> SpriteBook::part_svg(const Layer& layer, int depth, std::string* error) {
+  std::optional<std::string> text;
+  if (const auto file = svg_files_.find(layer.part); file != svg_files_.end()) {
+    text = read_file(file->second);
+    if (!text) *error = "cannot read " + file->second;
+  } else if (recipes_.sprites.contains(layer.part)) {
+    text = make(layer.part, depth + 1, error);
+  } else {
     *error = "no part '" + layer.part + "'";
-    return std::nullopt;
   }
-  const auto text = read_file(file->second);
-  if (!text) {
-    *error = "cannot read " + file->second;
-    return std::nullopt;
-  }
+  if (!text) return std::nullopt;
   return recolour(*text, recipes_, layer.scheme, error);
+}
+
+// A recipe's parts may be recipes themselves, a few deep.
+std::optional<std::string> SpriteBook::make(std::string_view name, int depth, std::string* error) {
+  constexpr int kDeepest = 8;
+  if (depth > kDeepest) {
+    *error = "recipes nest deeper than " + std::to_string(kDeepest) + " at '" + std::string(name) + "'";
+    return std::nullopt;
+  }
+  const auto recipe = recipes_.sprites.find(name);
+  std::vector<std::pair<std::string, Layer>> parts;
+  for (const Layer& layer : recipe->second) {
+    auto svg = part_svg(layer, depth, error);
+    if (!svg) return std::nullopt;
+    parts.emplace_back(std::move(*svg), layer);
+  }
+  return compose(parts, error);
 }
 
 std::optional<SpriteSource> SpriteBook::source(std::string_view name) {
@@ -89,20 +106,12 @@ std::optional<SpriteSource> SpriteBook::source(std::string_view name) {
     report_once(std::string(name), "cannot read " + svg->second);
     return std::nullopt;
   }
-  const auto recipe = recipes_.sprites.find(name);
-  if (recipe == recipes_.sprites.end()) {
+  if (!recipes_.sprites.contains(name)) {
     report_once(std::string(name), "no picture for sprite '" + std::string(name) + "'");
     return std::nullopt;
   }
-  std::vector<std::pair<std::string, Layer>> parts;
   std::string error;
-  for (const Layer& layer : recipe->second) {
-    auto svg = part_svg(layer, &error);
-    if (!svg) break;
-    parts.emplace_back(std::move(*svg), layer);
-  }
-  std::optional<std::string> document;
-  if (parts.size() == recipe->second.size()) document = compose(parts, &error);
+  auto document = make(name, 0, &error);
   if (!document) {
     report_once(std::string(name), "sprite '" + std::string(name) + "' cannot be made: " + error);
     return std::nullopt;

@@ -40,7 +40,8 @@ class SpriteBook {
 
  private:
   void index();
-  std::optional<std::string> part_svg(const Layer& layer, std::string* error);
+  std::optional<std::string> part_svg(const Layer& layer, int depth, std::string* error);
+  std::optional<std::string> make(std::string_view name, int depth, std::string* error);
 
   std::string assets_dir_;
   Report report_;
