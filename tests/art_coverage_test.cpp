@@ -55,7 +55,7 @@ TEST(ArtCoverage, EverySpriteTheScreensUseHasAPicture) {
 
 // Sprite names of scenes whose pictures are still to be drawn, by the start of their names; the list
 // shrinks as each scene gets its pictures.
-constexpr std::string_view kNotYetDrawn[] = {"ch1_", "enemy_goblin", "enemy_chitin", "enemy_bar", "loot_", "dungeon_", "reward_", "coins_card"};
+constexpr std::string_view kNotYetDrawn[] = {"town_"};
 
 bool not_yet_drawn(std::string_view name) {
   for (std::string_view prefix : kNotYetDrawn) {
@@ -159,6 +159,10 @@ TEST(ArtCoverage, CaptionsReadAtFourAndAHalfToOne) {
   engine::sdl::SdlContext sdl(0);
   ASSERT_TRUE(sdl.ok()) << sdl.error();
   auto book = std::make_shared<SpriteBook>(kAssetsDir, [](const std::string&) {});
+  // One renderer for all screens, so each picture is drawn once.
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32));
+  engine::sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  engine::sdl::SceneRenderer drawer(renderer.get(), book);
   for (const char* lang : {"rus", "eng", "portu", "spa"}) {
     for (const ArtScreen& screen : art_screens()) {
       SCOPED_TRACE(std::string(screen.name) + " in " + lang);
@@ -171,13 +175,8 @@ TEST(ArtCoverage, CaptionsReadAtFourAndAHalfToOne) {
         captions.emplace_back(node, node->text->color);
         const_cast<engine::Node*>(node)->text->color.a = 0;
       }
-      SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32));
-      engine::sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
-      {
-        engine::sdl::SceneRenderer drawer(renderer.get(), book);
-        drawer.draw(scene);
-        SDL_RenderPresent(renderer.get());
-      }
+      drawer.draw(scene);
+      SDL_RenderPresent(renderer.get());
       for (const auto& [node, colour] : captions) {
         const engine::ViewRect r = engine::view_rect(scene, *node);
         const int x0 = std::max(0, static_cast<int>(r.x));

@@ -31,6 +31,8 @@ struct ArtScreen {
   const char* name;
   std::function<void(state::Save&)> setup;
   const char* script;  // driver commands that end on the screen
+  // A handler called before the script, for screens no button leads to yet.
+  const char* handler = nullptr;
 };
 
 inline state::Save hero_with_things(const char* lang) {
@@ -84,6 +86,12 @@ inline const std::vector<ArtScreen>& art_screens() {
        "40\n"
        "tap 640 360\ntap 640 360\ntap 640 360\nframes 40\npress Action4\npress Intro75\nframes 40\n"
        "tap 640 360\ntap 640 360\ntap 640 360\nframes 40\npress Fight\nframes 40\n"},
+      {"chapter one panel", {}, "frames 40\n", "Chapter1.Story2"},
+      {"chapter one page", {}, "frames 40\n", "Chapter1.Insert7"},
+      {"chapter one choice", {}, "frames 40\n", "Chapter1.Event0"},
+      {"chapter one fall", {}, "frames 40\n", "Chapter1.Event1"},
+      {"chapter one stat panel", {}, "frames 40\n", "Chapter1.Event5"},
+      {"chapter one tap fight", {}, "frames 40\n", "Chapter1.Event7"},
   };
   return screens;
 }
@@ -98,6 +106,11 @@ class PlayedScreen {
     storage->files[std::string(state::kSaveFileName)] = state::to_json(save);
     run = std::make_unique<scenes::GameRun>(std::move(storage), 7);
     EXPECT_TRUE(run->start());
+    if (screen.handler != nullptr) {
+      run->frame();
+      run->engine.ensure_started();
+      EXPECT_TRUE(scene().call_handler(screen.handler)) << screen.handler;
+    }
     std::istringstream in(screen.script);
     std::ostringstream out;
     std::ostringstream err;

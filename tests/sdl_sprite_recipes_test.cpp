@@ -95,6 +95,11 @@ TEST(SpriteRecipes, ComposesPartsIntoTheFirstPartsFrame) {
             R"x(<g transform="translate(900.5 690) scale(-0.5 0.5)"><path id="hero"/></g></svg>)x");
   EXPECT_EQ(compose({{town, ground}, {"<g/>", left}}, &error), std::nullopt);
   EXPECT_EQ(error, "part 'hero' is no SVG document");
+  const std::string veil = R"x(<svg data-frame="yes"><rect width="{W}"/></svg>)x";
+  EXPECT_EQ(compose({{town, ground}, {veil, Layer{"veil", ""}}}, &error), std::nullopt);
+  EXPECT_EQ(error, "frame 'veil' on a picture that is no frame");
+  EXPECT_NE(compose({{veil, Layer{"veil", ""}}, {hero, left}}, &error), std::nullopt)
+      << "a frame holds pictures";
 }
 
 TEST(SpriteRecipes, AFrameTakesItsBoxsShapeAndOtherPicturesKeepTheirOwn) {

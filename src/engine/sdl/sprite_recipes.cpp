@@ -185,6 +185,7 @@ std::optional<std::string> compose(const std::vector<std::pair<std::string, Laye
                                    std::string* error) {
   if (parts.empty()) return std::nullopt;
   std::string out;
+  bool first_is_frame = false;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const auto& [svg, layer] = parts[i];
     const auto frame = frame_of(svg);
@@ -192,7 +193,17 @@ std::optional<std::string> compose(const std::vector<std::pair<std::string, Laye
       if (error != nullptr) *error = "part '" + layer.part + "' is no SVG document";
       return std::nullopt;
     }
-    if (i == 0) out.append(svg, frame->open_begin, frame->open_end - frame->open_begin);
+    const bool is_frame = std::string_view(svg)
+                              .substr(frame->open_begin, frame->open_end - frame->open_begin)
+                              .find("data-frame") != std::string_view::npos;
+    if (i == 0) {
+      out.append(svg, frame->open_begin, frame->open_end - frame->open_begin);
+      first_is_frame = is_frame;
+    } else if (is_frame && !first_is_frame) {
+      // Its sizes are the box's, and a picture of its own shape has no box to give it.
+      if (error != nullptr) *error = "frame '" + layer.part + "' on a picture that is no frame";
+      return std::nullopt;
+    }
     const std::string_view body =
         std::string_view(svg).substr(frame->open_end, frame->close_begin - frame->open_end);
     if (layer.placed) {
