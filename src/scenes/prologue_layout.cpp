@@ -186,7 +186,7 @@ void build_maps(engine::Scene& scene, const PrologueSprites& sprites, prologue::
       labels.push_back(
           &add_labelled_button(scene, map, kPoints[m][i], kPointAt[i], {340, 80}, sprites.map_point, 24));
     }
-    add_bound_button(scene, map, "Action0", {570, 290}, {90, 90}, sprites.settings_button);
+    add_bound_button(scene, map, "Action0", {550, 275}, {90, 90}, sprites.settings_button);
   }
   w.varo = {sprites.hero_portrait};
 }
@@ -208,8 +208,8 @@ void build_notices(engine::Scene& scene, const PrologueSprites& sprites, prologu
   w.text_action0.push_back(&add_title(settings));
   constexpr std::string_view kSettings[] = {"Setting_rus", "Setting_eng", "Setting_portu", "Setting_spa"};
   for (std::size_t i = 0; i < std::size(kSettings); ++i) {
-    const float x = -465 + 310 * static_cast<float>(i);
-    Node& b = add_labelled_button(scene, settings, kSettings[i], {x, 90}, {280, 90},
+    const float x = -450 + 300 * static_cast<float>(i);
+    Node& b = add_labelled_button(scene, settings, kSettings[i], {x, 90}, {260, 90},
                                   sprites.language_button[0], 26);
     b.text->text = std::string(prologue::kLanguageNames[i]);
     w.imagebutton_setting.push_back(&b);
