@@ -66,11 +66,14 @@ TEST(AppKill, ASaveKilledMidWriteIsAWholeRecordAndItsTemporaryGoesAtTheNextStart
     wq::testing::Child game(
         {"--headless", "--data-dir", data.string(), "--script", (dir.path / "play.txt").string()});
     ASSERT_TRUE(game.started());
-    // Once the game has written, it has started and cleared the folder.
-    for (int wait = 0; wait < 2000 && inode_of(save_path) == before; ++wait) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Once the game has written, it has started and cleared the folder. (Asked
+    // once: a later write may take the old file's freed inode number again.)
+    bool wrote = false;
+    for (int wait = 0; wait < 2000 && !wrote; ++wait) {
+      wrote = inode_of(save_path) != before;
+      if (!wrote) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ASSERT_NE(inode_of(save_path), before) << "kill " << kill << ": the game never wrote";
+    ASSERT_TRUE(wrote) << "kill " << kill << ": the game never wrote";
     for (const auto& name : left_by_last_kill) {
       EXPECT_FALSE(std::filesystem::exists(data / name)) << "kill " << kill << ": " << name << " still there";
     }
