@@ -22,7 +22,9 @@ const Picture* PictureCache::get(const std::string& name, float w, float h) {
   float sx = 1;
   float sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
-  const float scale = std::max({sx, sy, 0.01F});
+  // Past twice the layout's size a full-screen picture costs more memory than it shows.
+  constexpr float kFinest = 2;
+  const float scale = std::clamp(std::max(sx, sy), 0.01F, kFinest);
   if (scale != scale_) {
     entries_.clear();
     bytes_ = 0;
