@@ -21,6 +21,8 @@ namespace wq::testing {
 class Child {
  public:
   explicit Child(const std::vector<std::string>& arguments) {
+    // A game that ended early must fail the test, not kill it through its pipe.
+    ::signal(SIGPIPE, SIG_IGN);
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return;
     std::vector<std::string> args{WQ_BINARY};
