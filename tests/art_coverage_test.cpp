@@ -143,16 +143,6 @@ TEST(ArtCoverage, EveryFileAndRecipeInTheAssetsParses) {
   EXPECT_EQ(b.reports, std::vector<std::string>{});
 }
 
-// Captions known not to read, each with what mends it. The shop's notice puts a white caption on the
-// same picture as the dark "Buy" caption (both are its selected-button picture): no colour serves both,
-// so it needs a picture of its own.
-constexpr const char* kKnownUnreadable[] = {"overlay/info/item_d/D_text"};
-
-bool known_unreadable(const std::string& path) {
-  return std::find(std::begin(kKnownUnreadable), std::end(kKnownUnreadable), path) !=
-         std::end(kKnownUnreadable);
-}
-
 // Every caption on every screen, in each language, against what is drawn behind it: the mean colour
 // of its box with the texts left out.
 TEST(ArtCoverage, CaptionsReadAtFourAndAHalfToOne) {
@@ -171,7 +161,6 @@ TEST(ArtCoverage, CaptionsReadAtFourAndAHalfToOne) {
       std::vector<std::pair<const engine::Node*, engine::Color>> captions;
       for (const engine::Node* node : engine::drawing_order(scene)) {
         if (!node->text || node->text->text.empty() || !engine::in_view(scene, *node)) continue;
-        if (known_unreadable(node->path())) continue;
         captions.emplace_back(node, node->text->color);
         const_cast<engine::Node*>(node)->text->color.a = 0;
       }

@@ -171,7 +171,7 @@ inline std::vector<SpriteUse> run_time_sprites() {
   out.push_back({w.sprite_info.at(3), {640, 420}, "message card"});
   const scenes::ShopSprites shop = scenes::shop_sprites();
   out.push_back({shop.pictures.button.at(shop::kSelectedPicture), {170, 50}, "selected tab"});
-  out.push_back({shop.pictures.button.at(shop::kSelectedPicture), {220, 70}, "notice button"});
+  out.push_back({shop.pictures.button.at(shop::kGetCoinsPicture), {220, 70}, "notice button"});
   return out;
 }
 

@@ -298,7 +298,7 @@ TEST(ShopNotices, AreLaidOutAsTheInventorysWithGetCoinsBelow) {
       {"info", {640, 420}, {0, 0}, "message_panel"},
       {"info/I_text", {170, 30}, {0, 185}, ""},
       {"info/I2_text", {550, 180}, {0, 0}, ""},
-      {"info/item_d", {220, 70}, {0, -200}, "card_button"},
+      {"info/item_d", {220, 70}, {0, -200}, "notice_button"},
       {"info/item_d/D_text", {220, 70}, {0, 0}, ""},
   };
   expect_laid_out(game, objects);

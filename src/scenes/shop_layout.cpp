@@ -16,8 +16,9 @@ using engine::Vec2;
 // from the parent's centre, y up.
 constexpr Vec2 kPanelAt{-300, -20};
 constexpr Vec2 kPanelSize{640, 560};
-constexpr Vec2 kOpenAt{300, 255};  // between the coins and the bag
-constexpr Vec2 kOpenSize{160, 50};
+// In the row of the status screen's buttons below the bag, the last of them.
+constexpr Vec2 kOpenAt{510, -300};
+constexpr Vec2 kOpenSize{160, 60};
 constexpr Vec2 kCloseAt{280, 240};
 constexpr Vec2 kCloseSize{50, 50};
 constexpr float kTabY = 240;

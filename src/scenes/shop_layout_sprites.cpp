@@ -10,7 +10,7 @@ ShopSprites shop_sprites() {
   ShopSprites s;
   const InventorySprites inventory = inventory_sprites();
   s.pictures.fone = inventory.pictures.sprite_info;
-  s.pictures.button = {"shop_tab", "card_button"};
+  s.pictures.button = {"shop_tab", "card_button", "notice_button"};
   s.pictures.sprite_item.assign(inventory.pictures.sprite_item.begin(),
                                 inventory.pictures.sprite_item.begin() + shop::kGoodsCount);
   s.panel = "shop_panel";

@@ -26,7 +26,7 @@ void Shop::show_notice(Notice notice) {
   const std::string message = fmt::format(fmt::runtime(ui::picked(no_coins_message(), load_.lang)), price_);
   ui::add_text(*card->panel, look.no_coins.name, look.no_coins.box, look.text, message);
   engine::Node& button = ui::add_picture(*card->panel, look.get_coins.name, look.get_coins.box,
-                                         picture(wiring_.button, kSelectedPicture));
+                                         picture(wiring_.button, kGetCoinsPicture));
   button.button.emplace();
   ui::add_text(button, look.label.name, look.label.box, look.label_text,
                ui::picked(get_coins_label(), load_.lang));

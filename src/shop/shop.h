@@ -24,6 +24,8 @@ class Market {
 // The faces in the wiring's `button`.
 inline constexpr int kIdleTabPicture = 0;
 inline constexpr int kSelectedPicture = 1;
+// "Get coins" has a white caption, which no face under Buy's dark one lets read: it has a face of its own.
+inline constexpr int kGetCoinsPicture = 2;
 
 // What the scene hands the shop. An entry the scene leaves empty is skipped.
 struct Wiring {
@@ -35,7 +37,7 @@ struct Wiring {
   std::array<engine::Node*, 1> canvas{};
   // [0] backdrop of the card and the notices, [1] card panel, [2] its text box, [3] notice panel.
   std::vector<std::string> fone;
-  // [0] a tab not selected, [1] the selected tab and the action buttons.
+  // [0] a tab not selected, [1] the selected tab and Buy, [2] Get coins.
   std::vector<std::string> button;
   // The goods' icons by index.
   std::vector<std::string> sprite_item;
