@@ -73,6 +73,7 @@ class Driver {
     if (command == "state") return print_state(w);
     if (command == "screen") return print_screen(w);
     if (command == "network") return network(w);
+    if (command == "store") return store(w);
     if (command == "screenshot") return screenshot(w);
     return "unknown command '" + command + "'";
   }
@@ -196,6 +197,13 @@ class Driver {
   Error network(const Words& w) {
     if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "usage: network on|off";
     run_.network.on = w[1] == "on";
+    return std::nullopt;
+  }
+
+  // How the next purchases end: completed, or cancelled by the player.
+  Error store(const Words& w) {
+    if (w.size() != 2 || (w[1] != "ok" && w[1] != "cancel")) return "usage: store ok|cancel";
+    run_.store.cancel = w[1] == "cancel";
     return std::nullopt;
   }
 

@@ -48,7 +48,7 @@ TEST(AppKill, ASaveKilledMidWriteIsAWholeRecordAndItsTemporaryGoesAtTheNextStart
   const auto data = dir.path / "data";
   const auto save_path = data / "WQ7716.json";
   std::filesystem::create_directories(data);
-  std::string play;
+  std::string play = "press City\n";
   for (int cycle = 0; cycle < 3000; ++cycle) {
     play +=
         "press knife00\nframes 2\npress item_e\nframes 2\npress knife00R\nframes 2\npress item_r\nframes 2\n";

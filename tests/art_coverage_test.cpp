@@ -159,8 +159,13 @@ TEST(ArtCoverage, CaptionsReadAtFourAndAHalfToOne) {
       PlayedScreen played(screen, lang);
       engine::Scene& scene = played.scene();
       std::vector<std::pair<const engine::Node*, engine::Color>> captions;
+      // Behind an open card's veil nothing needs to read.
+      bool card_open = false;
+      for (const auto& child : scene.overlay().children())
+        card_open = card_open || (child->visible() && child->blocks_presses);
       for (const engine::Node* node : engine::drawing_order(scene)) {
         if (!node->text || node->text->text.empty() || !engine::in_view(scene, *node)) continue;
+        if (card_open && !scene.in_overlay(*node)) continue;
         captions.emplace_back(node, node->text->color);
         const_cast<engine::Node*>(node)->text->color.a = 0;
       }

@@ -55,7 +55,8 @@ std::string text_at(const nlohmann::json& screen, const std::string& path) {
 }
 
 TEST(InventoryCardPlay, SellingASwordFromItsCard) {
-  const Played p = play(hero_with_a_bag(), "press sword00\nscreen\npress item_d\nframes 1\nstate\nscreen\n");
+  const Played p =
+      play(hero_with_a_bag(), "press City\npress sword00\nscreen\npress item_d\nframes 1\nstate\nscreen\n");
   ASSERT_EQ(p.status, 0) << p.err;
   ASSERT_EQ(p.lines.size(), 3U);
 
@@ -93,7 +94,8 @@ TEST(InventoryCardPlay, SellingASwordFromItsCard) {
 TEST(InventoryCardPlay, AFullBagRefusesToTakeTheHelmetBack) {
   state::Save save = hero_with_a_bag();
   save.item = Ids(16, "health00");
-  const Played p = play(save, "press helmet00\npress item_r\nscreen\npress info_close\nframes 1\nstate\n");
+  const Played p =
+      play(save, "press City\npress helmet00\npress item_r\nscreen\npress info_close\nframes 1\nstate\n");
   ASSERT_EQ(p.status, 0) << p.err;
   ASSERT_EQ(p.lines.size(), 2U);
   EXPECT_EQ(buttons_under(p.lines[0], "overlay/"), Ids{"info_close"});
@@ -149,7 +151,7 @@ struct OpenCard {
     storage->files[std::string(state::kSaveFileName)] = state::to_json(hero_with_a_bag());
     run = std::make_unique<scenes::GameRun>(std::move(storage), 7);
     EXPECT_TRUE(run->start());
-    std::istringstream script("press sword00\n");
+    std::istringstream script("press City\npress sword00\n");
     std::ostringstream out, err;
     EXPECT_EQ(run_script(*run, script, out, err, {}), 0) << err.str();
   }
@@ -167,7 +169,7 @@ TEST(InventoryCardPlay, TheProgramDrawsAnOpenCard) {
                           state::to_json(hero_with_a_bag()));
   const auto before = dir.path / "before.png";
   const auto shot = dir.path / "card.png";
-  wq::testing::write_file(dir.path / "play.txt", "screenshot " + before.string() +
+  wq::testing::write_file(dir.path / "play.txt", "press City\nscreenshot " + before.string() +
                                                      "\npress sword00\nscreenshot " + shot.string() + "\n");
 
   const std::string command = std::string(WQ_BINARY) + " --headless --data-dir " +

@@ -30,6 +30,8 @@ class InventoryGame {
     run->frame();  // the boot scene's frame opens scene 2
     run->engine.ensure_started();
     EXPECT_NE(scene().controller<Inventory>(), nullptr);
+    // Scene 2 opens on the town map; the bag and equipment are on the status screen.
+    EXPECT_TRUE(scene().call_handler("Game.Invent"));
   }
 
   engine::Scene& scene() { return *run->engine.scene(); }

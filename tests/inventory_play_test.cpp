@@ -25,8 +25,9 @@ TEST(InventoryPlay, AFinishedPrologueBootsOntoTheHerosBagAndEquipment) {
   save.money = 750;
   save.item = {"chest00", "sword00", "chest00"};
   save.equip = {"sword01", "shield00", "knife00"};
-  const Played p = play(
-      save, "frames 2\nstate\nscreen\npress sword00\npress item_c\npress empty_helmet\nframes 1\nstate\n");
+  const Played p = play(save,
+                        "press City\nframes 2\nstate\nscreen\npress sword00\npress item_c\npress "
+                        "empty_helmet\nframes 1\nstate\n");
   ASSERT_EQ(p.status, 0) << p.err;
   ASSERT_EQ(p.lines.size(), 3U);
 
@@ -72,7 +73,7 @@ TEST(InventoryPlay, AFinishedPrologueBootsOntoTheHerosBagAndEquipment) {
 TEST(InventoryPlay, PlaceholdersCannotBePressed) {
   state::Save save;
   save.tutorial = 10;
-  const Played p = play(save, "press empty\n");
+  const Played p = play(save, "press City\npress empty\n");
   EXPECT_EQ(p.status, 1);
   EXPECT_NE(p.err.find("no button 'empty' can be pressed"), std::string::npos) << p.err;
 }

@@ -164,7 +164,8 @@ TEST(InventoryRestore, WornValuesLandInTheirStatEntries) {
 
 TEST(InventoryRestore, DerivedValuesFollowOnTheFramesAndTheFileHoldsTheLiveLists) {
   InventoryGame game(save_with({"chest00", "sword00", "chest00"}, {"sword01", "shield00", "knife00"}));
-  game.frames(1);
+  // The inventory's own routine, without the town's save that follows it in a frame.
+  game.inventory().update();
   const auto file = [&] { return nlohmann::json::parse(game.storage->files.at("WQ7716.json")); };
   EXPECT_EQ(file()["equip"], nlohmann::json({"sword01", "shield00"}));
   EXPECT_EQ(file()["item"], nlohmann::json({"sword00", "chest00", "chest00"}));

@@ -116,7 +116,46 @@ std::string buy(const Change& c) {
   return {};
 }
 
+// A coin pack bought from the store is paid for on a later frame, or not at all when the store says no.
+PressRule coin_pack(int32_t coins) {
+  return [coins](const Change& c) -> std::string {
+    if (!c.items_same()) return "a coin pack changed the items";
+    if (c.money_after == c.money_before || c.money_after == state::sat_add(c.money_before, coins)) return {};
+    return "a coin pack paid another sum";
+  };
+}
+
+// The System board's claims: five trophies for a chest and coins; a level's coins.
+std::string task_claim(const Change& c) {
+  if (c.nothing()) return {};
+  const struct {
+    const char* trophy;
+    const char* chest;
+    int32_t coins;
+  } tasks[] = {{"subject00", "chest00", 1000}, {"subject01", "chest01", 2000}};
+  for (const auto& t : tasks) {
+    const std::string trophy = t.trophy;
+    if (c.removed == Items{trophy, trophy, trophy, trophy, trophy} && c.added == Items{t.chest} &&
+        c.money_after == state::sat_add(c.money_before, t.coins))
+      return {};
+  }
+  return "a task's claim took or paid another thing";
+}
+
+std::string level_claim(const Change& c) {
+  if (!c.items_same()) return "a level's reward changed the items";
+  for (const int32_t coins : {0, 2000, 5000}) {
+    if (c.money_after == state::sat_add(c.money_before, coins)) return {};
+  }
+  return "a level's reward paid another sum";
+}
+
 const std::map<std::string, PressRule, std::less<>> kPressRules = {
+    {"Inventory.Handler_quest0", task_claim},
+    {"Inventory.Handler_quest1", level_claim},
+    {"PurchaseManager.BuyConsumable0", coin_pack(8000)},
+    {"PurchaseManager.BuyConsumable1", coin_pack(20000)},
+    {"PurchaseManager.BuyConsumable2", coin_pack(50000)},
     {"Inventory.Item_delete", sell},
     {"Inventory.Item_equip", equip_or_use},
     {"Shop.Item_buy", buy},

@@ -45,7 +45,8 @@ constexpr const char* kShelf = "canvas/status_screen/shop_panel/shelf";
 
 TEST(ShopPlay, BuyingTheSimpleSwordWithExactlyItsPrice) {
   const Played p = play(
-      shopper(1200), "press Handler_OpenShop\npress Item0\nscreen\npress item_b\nstate\nframes 1\nscreen\n");
+      shopper(1200),
+      "press City\npress Handler_OpenShop\npress Item0\nscreen\npress item_b\nstate\nframes 1\nscreen\n");
   ASSERT_EQ(p.status, 0) << p.err;
   ASSERT_EQ(p.lines.size(), 3U);
   const nlohmann::json& card = p.lines[0];
@@ -63,9 +64,9 @@ TEST(ShopPlay, BuyingTheSimpleSwordWithExactlyItsPrice) {
 }
 
 TEST(ShopPlay, OneCoinShortShowsTheNoticeAndGetCoinsClosesIt) {
-  const Played p =
-      play(shopper(1199),
-           "press Handler_OpenShop\npress Item0\npress item_b\nscreen\npress item_d\nstate\nscreen\n");
+  const Played p = play(
+      shopper(1199),
+      "press City\npress Handler_OpenShop\npress Item0\npress item_b\nscreen\npress item_d\nstate\nscreen\n");
   ASSERT_EQ(p.status, 0) << p.err;
   ASSERT_EQ(p.lines.size(), 3U);
   const nlohmann::json& notice = p.lines[0];
@@ -80,9 +81,10 @@ TEST(ShopPlay, OneCoinShortShowsTheNoticeAndGetCoinsClosesIt) {
 }
 
 TEST(ShopPlay, TheSixteenthItemFillsTheBagAndTheNextIsRefused) {
-  const Played p = play(shopper(5000, Ids(15, "health01")),
-                        "press Handler_OpenShop\npress Shop_other\npress Item44\npress item_b\nstate\n"
-                        "press Item42\npress item_b\nscreen\nstate\npress info_close\nscreen\n");
+  const Played p =
+      play(shopper(5000, Ids(15, "health01")),
+           "press City\npress Handler_OpenShop\npress Shop_other\npress Item44\npress item_b\nstate\n"
+           "press Item42\npress item_b\nscreen\nstate\npress info_close\nscreen\n");
   ASSERT_EQ(p.status, 0) << p.err;
   ASSERT_EQ(p.lines.size(), 4U);
   EXPECT_EQ(p.lines[0]["money"], 0);
@@ -101,7 +103,8 @@ TEST(ShopPlay, TheSixteenthItemFillsTheBagAndTheNextIsRefused) {
 
 TEST(ShopPlay, TheArmourTabShowsItsGoodsAlone) {
   const Played p =
-      play(shopper(0), "press Handler_OpenShop\nscreen\npress Shop_armor\nscreen\npress Item12\nscreen\n");
+      play(shopper(0),
+           "press City\npress Handler_OpenShop\nscreen\npress Shop_armor\nscreen\npress Item12\nscreen\n");
   ASSERT_EQ(p.status, 0) << p.err;
   ASSERT_EQ(p.lines.size(), 3U);
   Ids weapons;
@@ -124,7 +127,8 @@ TEST(ShopPlay, TheArmourTabShowsItsGoodsAlone) {
 }
 
 TEST(ShopPlay, TheCloseButtonHidesTheShop) {
-  const Played p = play(shopper(0), "press Handler_OpenShop\npress Handler_CloseShop\nscreen\npress Item0\n");
+  const Played p =
+      play(shopper(0), "press City\npress Handler_OpenShop\npress Handler_CloseShop\nscreen\npress Item0\n");
   EXPECT_EQ(p.status, 1);
   ASSERT_EQ(p.lines.size(), 1U);
   EXPECT_EQ(buttons_under(p.lines[0], "canvas/status_screen/shop_panel"), Ids{});

@@ -45,6 +45,8 @@ struct ButtonPart {
 // A bar keeps its value within 0..max, and the value reads back clamped.
 class BarPart {
  public:
+  // The filled part's colour.
+  Color fill{196, 58, 58, 255};
   float max() const { return max_; }
   float value() const { return value_; }
   void set_max(float max);

@@ -3,8 +3,10 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/storage.h"
+#include "hub/purchase_shared.h"
 #include "services/browser.h"
 #include "services/network.h"
+#include "services/store.h"
 #include "state/load.h"
 
 namespace wq::scenes {
@@ -18,6 +20,10 @@ struct Context {
   engine::Storage& storage;
   services::Network& network;
   services::Browser& browser;
+  // The store and the purchase manager's fields that live as long as the game run; a scene built without
+  // them sells nothing.
+  services::Store* store = nullptr;
+  hub::PurchaseShared* purchases = nullptr;
 };
 
 }  // namespace wq::scenes

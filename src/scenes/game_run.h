@@ -8,8 +8,10 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/storage.h"
+#include "hub/purchase_shared.h"
 #include "services/browser.h"
 #include "services/network.h"
+#include "services/store_simulated.h"
 #include "state/load.h"
 
 namespace wq::scenes {
@@ -33,6 +35,8 @@ class GameRun {
   engine::EventQueue events;
   services::SimulatedNetwork network;
   services::RecordingBrowser browser{&log};
+  services::SimulatedStore store{events};
+  hub::PurchaseShared purchases;
   std::unique_ptr<engine::Storage> storage;
   state::Load load;
   engine::Engine engine;

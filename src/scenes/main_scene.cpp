@@ -1,39 +1,80 @@
+#include <string>
+#include <vector>
+
+#include "hub/game.h"
+#include "hub/purchase_manager.h"
 #include "inventory/inventory.h"
 #include "scenes/chapter1_layout.h"
+#include "scenes/hub_layout.h"
 #include "scenes/inventory_layout.h"
 #include "scenes/scenes.h"
 #include "scenes/shop_layout.h"
+#include "services/settings.h"
 #include "shop/shop.h"
 
 namespace wq::scenes {
+namespace {
+
+std::vector<std::string> coin_products() {
+  const auto& ids = services::settings().coin_products;
+  return {ids.begin(), ids.end()};
+}
+
+// The market and the reset panel cover the status screen, whatever else lies on it.
+void raise_status_panels(const hub::Wiring& w) {
+  for (engine::Node* panel : {w.object_market[0], w.object_reset[0]}) {
+    if (panel != nullptr) panel->move_to_last();
+  }
+}
+
+}  // namespace
 
 // Scene 2's controllers run their per-frame routines in the order they are added here, and nowhere else
 // is that order set:
 //   1. Inventory: writes the save file, then derives attack, defense and health from what is worn, so
 //      every controller after it reads this frame's values.
-//   2. Shop: no per-frame routine; it acts on presses only.
-//   3. Chapter1: refreshes its stat panel from the chapter's own characteristics.
-//   4. Ch1_Clicker: the tap fight's label. Ch1_Reward and Ch1_Exit, the chapter's two window toggles,
+//   2. Game: the town. Saves, fills the bars and level labels, levels the hero up, runs the gift offer.
+//   3. PurchaseManager: no per-frame work; it starts the store up and buys.
+//   4. Shop: no per-frame routine; it acts on presses only.
+//   5. Chapter1: refreshes its stat panel from the chapter's own characteristics.
+//   6. Ch1_Clicker: the tap fight's label. Ch1_Reward and Ch1_Exit, the chapter's two window toggles,
 //      have no per-frame routine.
-// The town, the dungeons and the ads join as they are built.
+// Dung0 and Dung1 join between PurchaseManager and Shop, the ads' Action9 and Award at the end, in this
+// order, as they are built.
+//
+// The town's and the status screen's scene data come first, so that other rooms can add to their screens
+// (the dungeons to the town's dungeon screens, the shop to the status screen).
 void build_main_scene(Context& context) {
-  InventoryScreen screen = build_inventory_screen(context.scene);
-  engine::Node& status_screen = *screen.wiring.canvas_inventory[0];
-  auto& inventory = context.scene.add_controller<inventory::Inventory>(context, std::move(screen.wiring));
-
+  InventoryScreen inventory_screen = build_inventory_screen(context.scene);
+  engine::Node& status_screen = *inventory_screen.wiring.canvas_inventory[0];
+  HubScreens hub_screens = build_hub_screens(context.scene, inventory_screen);
   ShopScreen shop = build_shop_screen(context.scene, status_screen);
+  hub_screens.wiring.text_info[2] = shop.open_label;
+  hub_screens.wiring.text_shop = shop.tab_labels;
+  raise_status_panels(hub_screens.wiring);
+  // The board's claim buttons are the inventory's reward buttons.
+  inventory_screen.wiring.button_reward = hub_screens.wiring.button_action1_reward;
+
+  auto& inventory =
+      context.scene.add_controller<inventory::Inventory>(context, std::move(inventory_screen.wiring));
+  Chapter1Screens chapter1 = build_chapter1_screens(context.scene, &inventory);
+  hub_screens.wiring.button_chapter1 = chapter1.button_chapter1;
+  hub_screens.wiring.text_chapter1 = chapter1.text_chapter1;
+
+  hub_screens.wiring.script = &inventory;
+  auto& game = context.scene.add_controller<hub::Game>(context, std::move(hub_screens.wiring));
+  context.scene.add_controller<hub::PurchaseManager>(context, coin_products(), std::vector<std::string>{});
+
   shop.wiring.script = &inventory;
+  shop.wiring.scriptGame = &game;
   // Cards stand in front of whatever the camera shows.
   shop.wiring.canvas[0] = &context.scene.overlay();
   context.scene.add_controller<shop::Shop>(context, std::move(shop.wiring));
 
-  Chapter1Screens chapter1 = build_chapter1_screens(context.scene, &inventory);
   context.scene.add_controller<story::chapter1::Chapter1>(context, std::move(chapter1.chapter));
   context.scene.add_controller<story::chapter1::Ch1_Clicker>(context, chapter1.clicker);
   context.scene.add_controller<story::chapter1::Ch1_Reward>(context, chapter1.reward);
   context.scene.add_controller<story::chapter1::Ch1_Exit>(context, chapter1.exit);
-  // Until the town exists, the game opens on the hero's bag and equipment.
-  context.scene.camera = kStatusScreenPosition;
 }
 
 }  // namespace wq::scenes

@@ -5,8 +5,10 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/storage.h"
+#include "hub/purchase_shared.h"
 #include "services/browser.h"
 #include "services/network.h"
+#include "services/store.h"
 #include "state/load.h"
 
 namespace wq::scenes {
@@ -19,6 +21,7 @@ inline constexpr int kMainScene = 2;
 // any other index.
 std::unique_ptr<engine::Scene> build_scene(int index, engine::Engine& engine, state::Load& load,
                                            engine::Storage& storage, services::Network& network,
-                                           services::Browser& browser);
+                                           services::Browser& browser, services::Store* store = nullptr,
+                                           hub::PurchaseShared* purchases = nullptr);
 
 }  // namespace wq::scenes

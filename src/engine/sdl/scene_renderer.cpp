@@ -115,7 +115,7 @@ void SceneRenderer::draw_placeholder(const std::string& name, const ViewRect& bo
 void SceneRenderer::draw_bar(const BarPart& bar, const ViewRect& box, const Look& look) {
   fill(box, look.shade(kBarBack));
   const float share = bar.max() > 0 ? bar.value() / bar.max() : 0;
-  if (share > 0) fill({box.x, box.y, box.w * share, box.h}, look.shade(kBarFill));
+  if (share > 0) fill({box.x, box.y, box.w * share, box.h}, look.shade(bar.fill));
 }
 
 void SceneRenderer::draw_input(const InputPart& input, const ViewRect& box, const Look& look) {

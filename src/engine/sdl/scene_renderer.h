@@ -23,6 +23,7 @@ inline constexpr Color kPlaceholderFill = kDarkPlaceholder.fill;
 inline constexpr Color kPlaceholderBorder = kDarkPlaceholder.border;
 inline constexpr int kPlaceholderLabelSize = 12;
 inline constexpr Color kBarBack{44, 44, 52, 255};
+// What BarPart::fill starts as.
 inline constexpr Color kBarFill{196, 58, 58, 255};
 inline constexpr Color kInputFill{236, 236, 240, 255};
 inline constexpr Color kInputBorder{120, 120, 132, 255};

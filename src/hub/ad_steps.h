@@ -1,0 +1,17 @@
+#pragma once
+
+namespace wq::hub {
+
+// The advertising rewards' share of the town's scene start and frame, run in their place among the town's
+// own steps. Each does nothing until the advertising rewards are built.
+class AdSteps {
+ public:
+  virtual ~AdSteps() = default;
+  virtual void init_sdk() {}
+  virtual void reset_chains() {}
+  virtual void bind_chapter_buttons() {}
+  virtual void cool_down() {}
+  virtual void reload() {}
+};
+
+}  // namespace wq::hub

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/controller.h"
+#include "engine/node.h"
+#include "hub/ad_steps.h"
+#include "hub/board_card.h"
+#include "hub/chapter_one.h"
+#include "hub/lines.h"
+#include "hub/screen_grid.h"
+#include "hub/wiring.h"
+#include "scenes/context.h"
+#include "services/store.h"
+#include "shop/shop.h"
+
+namespace wq::hub {
+
+// The town's controller on the main scene: the map and its places, the System board, the notices and
+// gates, the status screen with the market and the reset, and the two dungeon entries. Every frame it
+// saves, fills the bars and level labels, levels the hero up and runs the gift offer.
+//
+// Its routines are scene handlers by their own names ("Game.Map0", "Game.Handler_dung", ...).
+class Game final : public engine::Controller, public shop::Market {
+ public:
+  Game(const scenes::Context& context, Wiring wiring);
+  ~Game() override;
+
+  void start() override;
+  void update() override;
+
+  // The advertising rewards' steps; none until they are built.
+  void set_ads(AdSteps* ads) { ads_ = ads != nullptr ? ads : &no_ads_; }
+  // Chapter one, once it exists.
+  void set_ch1(ChapterOne* ch1) { wiring_.ch1 = ch1 != nullptr ? ch1 : &ch1_stand_in_; }
+
+  // --- Town ---
+  void Map0();
+  void Location0();
+  // Locations 1 to 4: the park, the construction site and the two refusals before a dungeon.
+  void Location(int i);
+  void Handler_portal0();
+  void Handler_portal1();
+  void Handler_dung();
+  void Handler_chapter1();
+  void Action7();
+  void Action8();
+  void Dung0();
+  void Dung1();
+
+  // --- System board ---
+  void Action1();
+  void Action1_obj2();
+  void Action1_obj3();
+  void Handler_Mail();
+
+  // --- Notices and gates ---
+  void Action0();
+  void Lang(std::string_view lang);
+  void OpenSite();
+  void OpenPage();
+  void Action2();
+  void Action3();
+  void Action4();
+  void Action5();
+  void Action9();
+
+  // --- Status screen, market, reset ---
+  void Invent();
+  void Handler_OpenMarket() override;
+  void Handler_CloseMarket();
+  void Reset_stats();
+  void Handler_CloseReset();
+  void Develop_lvl_up();
+  void PurchaseManager_OnPurchaseConsumable(const services::PurchaseEvent& event);
+
+  // --- What tests and the advertising rewards read and set ---
+  int next = 0;
+  float timer_event2_float = 0;
+  int timer_event2_int = 0;
+  float timer_event_float = 0;
+  int timer_event_int = 0;
+  const Wiring& wiring() const { return wiring_; }
+  engine::Node* nameCharacter() const { return nameCharacter_; }
+  engine::Node* textDialog() const { return textDialog_; }
+  // The icons of each card's latest opening.
+  const BoardCard& card(int i) const { return cards_[static_cast<std::size_t>(i)]; }
+
+ private:
+  void register_handlers();
+  void write_captions();
+  void move_camera(Screen screen);
+  void play_clip(Screen screen);
+  void show(Screen screen) {
+    move_camera(screen);
+    play_clip(screen);
+  }
+  // The hero's pictures for the suit worn; none for a suit the town does not know.
+  const std::array<std::string, 3>* outfit() const;
+  void set_portrait(engine::Node* node, std::size_t picture) const;
+  void point_dialogue_at(int location);
+  void say(Speaker speaker, const ui::Text& line);
+  void prompt(Screen screen, engine::Node* portrait, const Nodes2& labels);
+  void enter_dungeon(Screen screen, engine::Node* picture, std::string_view first_enemy);
+
+  // Per-frame steps.
+  void refresh_bars();
+  void refresh_level_labels();
+  void level_table();
+  void gift_timers();
+  void offer_texts();
+
+  // Board internals.
+  void show_board_panel(int shown);
+  void open_card(int i);
+  void close_card(int i);
+
+  scenes::Context context_;
+  state::Load& load_;
+  Wiring wiring_;
+  ChapterOneStandIn ch1_stand_in_;
+  AdSteps no_ads_;
+  AdSteps* ads_ = &no_ads_;
+  engine::Node* nameCharacter_ = nullptr;
+  engine::Node* textDialog_ = nullptr;
+  int purchase_subscription_ = 0;
+  std::array<BoardCard, 2> cards_;
+
+  // What the labels last got, so an unchanged frame formats nothing.
+  std::optional<int32_t> shown_lvl_;
+  std::optional<std::pair<int, std::string>> shown_offer_;
+};
+
+}  // namespace wq::hub

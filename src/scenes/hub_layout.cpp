@@ -1,0 +1,59 @@
+#include "scenes/hub_layout.h"
+
+#include "scenes/hub_clips.h"
+#include "scenes/layout_parts.h"
+
+namespace wq::scenes {
+
+using engine::Node;
+using engine::Vec2;
+
+Node& add_screen(engine::Scene& scene, std::string name, Vec2 at, const std::string& picture) {
+  Node& screen = add(scene.canvas(), std::move(name), at, {engine::kViewWidth, engine::kViewHeight});
+  screen.picture = picture;
+  return screen;
+}
+
+void add_caption(Node& button, int font_size) {
+  button.text.emplace();
+  button.text->font_size = font_size;
+}
+
+Node& add_back_button(engine::Scene& scene, Node& screen, const HubSprites& sprites) {
+  Node& back = add_button(screen, "Map0", {590, 310}, {80, 80}, sprites.back);
+  scene.bind(back, "Game.Map0");
+
+  return back;
+}
+
+void add_bars(Node& screen, Vec2 at, Node*& health, Node*& mana, Node*& exp) {
+  constexpr Vec2 kSize{360, 18};
+  constexpr engine::Color kTints[] = {{220, 60, 60, 255}, {70, 110, 230, 255}, {230, 200, 60, 255}};
+  constexpr const char* kNames[] = {"health_bar", "mana_bar", "exp_bar"};
+  Node** out[] = {&health, &mana, &exp};
+  for (int i = 0; i < 3; ++i) {
+    Node& bar = add(screen, kNames[i], {at.x, at.y - 26.0F * static_cast<float>(i)}, kSize);
+    bar.bar.emplace();
+    bar.bar->fill = kTints[i];
+    *out[i] = &bar;
+  }
+}
+
+HubScreens build_hub_screens(engine::Scene& scene, const InventoryScreen& inventory) {
+  const HubSprites sprites = hub_sprites();
+  HubScreens out;
+  hub::Wiring& w = out.wiring;
+  w.varo = sprites.pictures.varo;
+  w.varo1 = sprites.pictures.varo1;
+  w.teo = sprites.pictures.teo;
+  w.sprite_button = sprites.pictures.sprite_button;
+  w.sprite_reward = sprites.pictures.sprite_reward;
+  w.sprite_event = sprites.pictures.sprite_event;
+  build_town_screens(scene, sprites, out);
+  build_system_screens(scene, sprites, out);
+  build_status_parts(scene, sprites, inventory, out);
+  for (engine::Clip& clip : hub_clips()) scene.add_clip(std::move(clip));
+  return out;
+}
+
+}  // namespace wq::scenes

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "hub/wiring.h"
+#include "scenes/inventory_layout.h"
+
+namespace wq::scenes {
+
+// Picture names of the town's screens (hub_layout_sprites.cpp).
+struct HubSprites {
+  hub::Wiring pictures;  // only the picture lists are filled
+  std::string map;
+  std::array<std::string, 5> locations;
+  std::string system_screen;
+  std::string panel;
+  std::string dialogue;
+  std::string place_button;
+  std::string button;  // buttons with a label
+  std::string back;
+  std::string board;
+  std::string settings;
+  std::string site;
+  std::string page;
+  std::string marker;
+  std::string bar;
+  std::string market;
+  std::string reset;
+  std::string backdrop;
+  std::string close;
+  std::string coins;
+  std::string scroll;
+  std::array<std::string, 2> dungeons;
+};
+HubSprites hub_sprites();
+
+// The town's screens that other rooms add their own scene data to.
+struct HubScreens {
+  hub::Wiring wiring;
+  engine::Node* map = nullptr;
+  // The two dungeon entry screens at (2000, 0) and (2000, -1000): the town's picture, level and bars are on
+  // them; their back buttons ("Map0") may be replaced by the dungeons' own.
+  std::array<engine::Node*, 2> dungeons{};
+  std::array<engine::Node*, 2> dungeon_back{};
+  // The status screen (the inventory's), with the town's market and reset buttons, bars and way back.
+  engine::Node* status = nullptr;
+  // The gift choice (Action5) and the house-ad screen (Action9), for the advertising rewards.
+  engine::Node* gift_choice = nullptr;
+  engine::Node* house_ad = nullptr;
+};
+
+// Builds the town's screens on the canvas around the inventory's status screen, and its clips.
+HubScreens build_hub_screens(engine::Scene& scene, const InventoryScreen& inventory);
+
+// Shared by the parts of the layout.
+// A caption part for a button the town writes the caption of.
+void add_caption(engine::Node& button, int font_size = 24);
+engine::Node& add_screen(engine::Scene& scene, std::string name, engine::Vec2 at, const std::string& picture);
+// Back to the town map, in the screen's top right corner.
+engine::Node& add_back_button(engine::Scene& scene, engine::Node& screen, const HubSprites& sprites);
+// Health, mana and experience, one under the other from `at`.
+void add_bars(engine::Node& screen, engine::Vec2 at, engine::Node*& health, engine::Node*& mana,
+              engine::Node*& exp);
+
+// The parts of the layout, by screen (hub_layout_*.cpp).
+void build_town_screens(engine::Scene& scene, const HubSprites& sprites, HubScreens& out);
+void build_system_screens(engine::Scene& scene, const HubSprites& sprites, HubScreens& out);
+void build_status_parts(engine::Scene& scene, const HubSprites& sprites, const InventoryScreen& inventory,
+                        HubScreens& out);
+
+}  // namespace wq::scenes

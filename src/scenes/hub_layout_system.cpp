@@ -1,0 +1,189 @@
+#include <fmt/format.h>
+
+#include "scenes/hub_layout.h"
+#include "scenes/layout_parts.h"
+
+namespace wq::scenes {
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+
+constexpr Vec2 kTitleAt{0, 270};
+constexpr Vec2 kTitleSize{900, 60};
+constexpr int kTitleFont = 36;
+constexpr int kBodyFont = 24;
+
+Node& system_screen(engine::Scene& scene, const HubSprites& sprites, int n, HubScreens& out) {
+  Node& screen = add_screen(scene, fmt::format("action{}", n), {-4000, -1000.0F * static_cast<float>(n)},
+                            sprites.system_screen);
+  out.wiring.fade_action[static_cast<std::size_t>(n)] = &screen;
+  return screen;
+}
+
+Node& title(Node& parent) { return add_label(parent, "title", kTitleAt, kTitleSize, kTitleFont); }
+
+Node& body(Node& parent, Vec2 at, Vec2 size) {
+  Node& text = add_label(parent, "text", at, size, kBodyFont);
+  text.text->valign = engine::VAlign::top;
+  return text;
+}
+
+// A button that carries its own label.
+Node& labelled(Node& parent, std::string name, Vec2 at, Vec2 size, const std::string& picture,
+               int font = 26) {
+  Node& button = add_button(parent, std::move(name), at, size, picture);
+  button.text.emplace();
+  button.text->font_size = font;
+  return button;
+}
+
+void build_settings(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
+  hub::Wiring& w = out.wiring;
+  Node& screen = system_screen(scene, sprites, 0, out);
+  w.text_action0 = {&title(screen), &body(screen, {0, 200}, {1000, 260})};
+  // Each language by its own name, so a player can find theirs in any of them.
+  constexpr const char* kLanguages[][2] = {
+      {"rus", "Русский"}, {"eng", "English"}, {"portu", "Português"}, {"spa", "Español"}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    Node& button = labelled(screen, fmt::format("Lang_{}", kLanguages[i][0]),
+                            {-420.0F + 280.0F * static_cast<float>(i), -110}, {240, 70},
+                            sprites.pictures.sprite_button[0]);
+    button.text->text = kLanguages[i][1];
+    scene.bind(button, fmt::format("Game.Lang_{}", kLanguages[i][0]));
+    w.image_action0[i] = &button;
+  }
+  w.site_button = &add_button(screen, "OpenSite", {-170, -250}, {280, 80}, sprites.site);
+  scene.bind(*w.site_button, "Game.OpenSite");
+  w.page_button = &add_button(screen, "OpenPage", {170, -250}, {280, 80}, sprites.page);
+  scene.bind(*w.page_button, "Game.OpenPage");
+  add_back_button(scene, screen, sprites);
+}
+
+void build_card(engine::Scene& scene, const HubSprites& sprites, Node& screen, std::size_t card,
+                HubScreens& out) {
+  hub::Wiring& w = out.wiring;
+  Node& panel = add(screen, card == 0 ? "task_card" : "gift_card", {0, 0}, {1000, 640});
+  panel.picture = sprites.panel;
+  panel.set_active(false);
+  w.object_action1[card + 2] = &panel;
+  hub::Nodes3& texts = card == 0 ? w.text_obj2_action1 : w.text_obj3_action1;
+  texts[0] = &title(panel);
+  texts[1] = &body(panel, {0, 190}, {900, 150});
+  w.canvas_action1[card] = &add(panel, "rewards", {0, 10}, {600, 200});
+  // The inventory binds its claim handler to this button at scene start.
+  Node& claim = labelled(panel, card == 0 ? "Handler_quest0" : "Handler_quest1", {0, -240}, {320, 70},
+                         sprites.pictures.sprite_button[0]);
+  w.button_action1_reward[card] = &claim;
+  texts[2] = &claim;
+  Node& close = add_button(panel, "Handler_Mail", {460, 280}, {60, 60}, sprites.close);
+  scene.bind(close, "Game.Handler_Mail");
+  w.button_action1_close[card] = &close;
+}
+
+void build_board(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
+  hub::Wiring& w = out.wiring;
+  Node& screen = system_screen(scene, sprites, 1, out);
+  Node& list = add(screen, "list", {0, 0}, {1000, 640});
+  list.picture = sprites.panel;
+  w.object_action1[0] = &list;
+  w.text_action1[0] = &title(list);
+  for (std::size_t i = 0; i < 2; ++i) {
+    Node& line = labelled(list, i == 0 ? "Action1_obj2" : "Action1_obj3",
+                          {0, 90.0F - 150.0F * static_cast<float>(i)}, {820, 100}, sprites.button, 28);
+    scene.bind(line, i == 0 ? "Game.Action1_obj2" : "Game.Action1_obj3");
+    w.button_action1[i] = &line;
+    w.text_action1[i + 2] = &line;
+  }
+  Node& spare = add(screen, "notes", {0, 0}, {1000, 640});
+  spare.set_active(false);
+  w.object_action1[1] = &spare;
+  build_card(scene, sprites, screen, 0, out);
+  build_card(scene, sprites, screen, 1, out);
+  // Outside the four panels, so it shows while a card is open.
+  add_back_button(scene, screen, sprites);
+}
+
+void build_gate(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
+  hub::Wiring& w = out.wiring;
+  Node& screen = system_screen(scene, sprites, 2, out);
+  w.text_action2[0] = &title(screen);
+  w.text_action2[1] = &body(screen, {0, 200}, {1000, 330});
+  Node& enter =
+      labelled(screen, "Handler_chapter1", {-180, -250}, {300, 80}, sprites.pictures.sprite_button[0]);
+  scene.bind(enter, "Game.Handler_chapter1");
+  enter.button->interactable = false;
+  Node& back = labelled(screen, "Map0", {180, -250}, {300, 80}, sprites.pictures.sprite_button[1]);
+  scene.bind(back, "Game.Map0");
+  w.button_action2 = {&enter, &back};
+  w.text_action2[2] = &enter;
+  w.text_action2[3] = &back;
+}
+
+void build_no_network(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
+  hub::Wiring& w = out.wiring;
+  Node& screen = system_screen(scene, sprites, 3, out);
+  w.text_action3 = {&title(screen), &body(screen, {0, 200}, {1000, 360})};
+  add_back_button(scene, screen, sprites);
+}
+
+void build_offer(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
+  hub::Wiring& w = out.wiring;
+  Node& screen = system_screen(scene, sprites, 4, out);
+  w.text_action4[0] = &title(screen);
+  w.text_action4[1] = &body(screen, {0, 210}, {1000, 360});
+  // The advertising rewards bind the accept button.
+  Node& accept =
+      labelled(screen, "Handler_watchad", {-150, -200}, {260, 80}, sprites.pictures.sprite_button[1]);
+  Node& second = labelled(screen, "Map0", {0, -200}, {260, 80}, sprites.pictures.sprite_button[1]);
+  scene.bind(second, "Game.Map0");
+  w.object_action4 = {&accept, &second};
+  w.text_action4[2] = &accept;
+  w.text_action4[3] = &second;
+}
+
+void build_gift_choice(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
+  hub::Wiring& w = out.wiring;
+  Node& screen = system_screen(scene, sprites, 5, out);
+  out.gift_choice = &screen;
+  w.text_action5[0] = &title(screen);
+  w.text_action5[1] = &add_label(screen, "info", {0, 190}, {1000, 80}, kBodyFont);
+  // The options and the take button are the advertising rewards' to bind.
+  Node& options = add(screen, "options", {0, 0}, {});
+  Node& coins_box =
+      add_button(options, "Reward0", {-150, -50}, {140, 200}, sprites.pictures.sprite_reward[0]);
+  Node& coins = add(options, "coins", {-150, -30}, {68, 68});
+  coins.picture = sprites.coins;
+  w.text_action5[3] = &add_label(coins, "label", {0, -70}, {140, 50}, 18);
+  Node& scroll = add_button(options, "Reward1", {0, -50}, {140, 200}, sprites.pictures.sprite_reward[0]);
+  add(scroll, "picture", {0, 20}, {68, 68}).picture = sprites.scroll;
+  w.text_action5[4] = &add_label(scroll, "label", {0, -50}, {140, 50}, 18);
+  Node& chest = add_button(options, "Reward2", {150, -50}, {140, 200}, sprites.pictures.sprite_reward[0]);
+  w.image_action5[0] = &add(chest, "picture", {0, 20}, {68, 68});
+  w.text_action5[5] = &add_label(chest, "label", {0, -50}, {140, 50}, 18);
+  w.object_action5[0] = &coins_box;
+  w.object_action5[1] = &coins;
+  w.object_action5[3] = &scroll;
+  w.object_action5[5] = &chest;
+  w.text_action5[2] = &labelled(screen, "Exit", {0, -260}, {260, 70}, sprites.pictures.sprite_button[1]);
+}
+
+void build_house_ad(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
+  Node& screen = system_screen(scene, sprites, 9, out);
+  out.house_ad = &screen;
+  add_back_button(scene, screen, sprites);
+}
+
+}  // namespace
+
+void build_system_screens(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
+  build_settings(scene, sprites, out);
+  build_board(scene, sprites, out);
+  build_gate(scene, sprites, out);
+  build_no_network(scene, sprites, out);
+  build_offer(scene, sprites, out);
+  build_gift_choice(scene, sprites, out);
+  build_house_ad(scene, sprites, out);
+}
+
+}  // namespace wq::scenes
