@@ -220,8 +220,8 @@ TEST(HubPlay, FromTheMapToTheFirstDungeon) {
   EXPECT_EQ(p.lines[1]["camera"], nlohmann::json({-4000, -7000}));
   EXPECT_EQ(texts(p.lines[1]), (std::vector<std::string>{"Enter the dungeon", "No"}));
   EXPECT_EQ(p.lines[2]["camera"], nlohmann::json({-2000, -3000}));
-  EXPECT_EQ(texts(p.lines[2]),
-            (std::vector<std::string>{"Varo Teo-Rann", "(My health is too low to go to the dungeon.)"}));
+  EXPECT_EQ(texts(p.lines[2]), (std::vector<std::string>{
+                                   "Varo Teo-Rann", "(My health is too low to go to the dungeon.)", "Back"}));
   EXPECT_EQ(p.lines[3]["enemy"], "none");
   EXPECT_EQ(p.lines[4]["camera"], nlohmann::json({0, 0}));
 

@@ -48,6 +48,7 @@ const OfferLines& offer_lines();
 
 // The town's own buttons.
 struct CaptionLines {
+  ui::Text back;
   ui::Text settings;
   ui::Text site;
   ui::Text page;

@@ -16,6 +16,7 @@ void Game::Lang(std::string_view lang) {
 
 void Game::write_captions() {
   const CaptionLines& lines = caption_lines();
+  for (engine::Node* back : wiring_.back_buttons) ui::set_text(back, lines.back, load_.lang);
   ui::set_text(wiring_.board_button, ui::system_title(), load_.lang);
   ui::set_text(wiring_.settings_button, lines.settings, load_.lang);
   ui::set_text(wiring_.site_button, lines.site, load_.lang);

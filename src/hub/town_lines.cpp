@@ -47,6 +47,7 @@ constexpr OfferLines kOffer{
 };
 
 constexpr CaptionLines kCaptions{
+    .back = {"Назад", "Back", "De volta", "Atrás"},
     .settings = {"Настройки", "Settings", "Configurações", "Ajustes"},
     .site = {"Сайт игры", "Game site", "Site do jogo", "Sitio del juego"},
     .page = {"Другие игры", "More games", "Mais jogos", "Más juegos"},

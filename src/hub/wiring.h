@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 
@@ -97,6 +98,7 @@ struct Wiring {
   Nodes1 object_event{};
 
   // --- Captions of the town's own buttons, written at scene start and on a change of language ---
+  std::vector<engine::Node*> back_buttons;  // back to the map
   engine::Node* board_button = nullptr;
   engine::Node* settings_button = nullptr;
   engine::Node* site_button = nullptr;

@@ -17,11 +17,14 @@ Node& add_screen(engine::Scene& scene, std::string name, Vec2 at, const std::str
 void add_caption(Node& button, int font_size) {
   button.text.emplace();
   button.text->font_size = font_size;
+  button.text->color = kInk;
 }
 
-Node& add_back_button(engine::Scene& scene, Node& screen, const HubSprites& sprites) {
-  Node& back = add_button(screen, "Map0", {590, 310}, {80, 80}, sprites.back);
+Node& add_back_button(engine::Scene& scene, Node& screen, const HubSprites& sprites, HubScreens& out) {
+  Node& back = add_button(screen, "Map0", {565, 315}, {130, 60}, sprites.back);
   scene.bind(back, "Game.Map0");
+  add_caption(back);
+  out.wiring.back_buttons.push_back(&back);
 
   return back;
 }

@@ -42,7 +42,8 @@ struct HubScreens {
   hub::Wiring wiring;
   engine::Node* map = nullptr;
   // The two dungeon entry screens at (2000, 0) and (2000, -1000): the town's picture, level and bars are on
-  // them; their back buttons ("Map0") may be replaced by the dungeons' own.
+  // them; their back buttons ("Map0") may be replaced by the dungeons' own: hide them, never destroy them,
+  // since the town writes their captions.
   std::array<engine::Node*, 2> dungeons{};
   std::array<engine::Node*, 2> dungeon_back{};
   // The status screen (the inventory's), with the town's market and reset buttons, bars and way back.
@@ -56,11 +57,14 @@ struct HubScreens {
 HubScreens build_hub_screens(engine::Scene& scene, const InventoryScreen& inventory);
 
 // Shared by the parts of the layout.
-// A caption part for a button the town writes the caption of.
+// Captions on the light button pictures are drawn in ink.
+inline constexpr engine::Color kInk{27, 29, 38, 255};
+// A caption part in ink, for a button the town writes the caption of.
 void add_caption(engine::Node& button, int font_size = 24);
 engine::Node& add_screen(engine::Scene& scene, std::string name, engine::Vec2 at, const std::string& picture);
 // Back to the town map, in the screen's top right corner.
-engine::Node& add_back_button(engine::Scene& scene, engine::Node& screen, const HubSprites& sprites);
+engine::Node& add_back_button(engine::Scene& scene, engine::Node& screen, const HubSprites& sprites,
+                              HubScreens& out);
 // Health, mana and experience, one under the other from `at`.
 void add_bars(engine::Node& screen, engine::Vec2 at, engine::Node*& health, engine::Node*& mana,
               engine::Node*& exp);

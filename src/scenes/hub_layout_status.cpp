@@ -84,7 +84,7 @@ void build_status_parts(engine::Scene& scene, const HubSprites& sprites, const I
   w.reset_button = &add_button(screen, "Reset_stats", {370, -300}, {200, 60}, sprites.reset);
   scene.bind(*w.reset_button, "Game.Reset_stats");
   add_caption(*w.reset_button, 22);
-  add_back_button(scene, screen, sprites);
+  add_back_button(scene, screen, sprites, out);
   // Drawn last, so that they lie over everything else on the screen.
   build_market(scene, sprites, screen, w);
   build_reset(scene, sprites, screen, w);

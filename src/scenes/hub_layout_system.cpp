@@ -57,7 +57,7 @@ void build_settings(engine::Scene& scene, const HubSprites& sprites, HubScreens&
   scene.bind(*w.site_button, "Game.OpenSite");
   w.page_button = &add_button(screen, "OpenPage", {170, -250}, {280, 80}, sprites.page);
   scene.bind(*w.page_button, "Game.OpenPage");
-  add_back_button(scene, screen, sprites);
+  add_back_button(scene, screen, sprites, out);
 }
 
 void build_card(engine::Scene& scene, const HubSprites& sprites, Node& screen, std::size_t card,
@@ -101,7 +101,7 @@ void build_board(engine::Scene& scene, const HubSprites& sprites, HubScreens& ou
   build_card(scene, sprites, screen, 0, out);
   build_card(scene, sprites, screen, 1, out);
   // Outside the four panels, so it shows while a card is open.
-  add_back_button(scene, screen, sprites);
+  add_back_button(scene, screen, sprites, out);
 }
 
 void build_gate(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
@@ -124,7 +124,7 @@ void build_no_network(engine::Scene& scene, const HubSprites& sprites, HubScreen
   hub::Wiring& w = out.wiring;
   Node& screen = system_screen(scene, sprites, 3, out);
   w.text_action3 = {&title(screen), &body(screen, {0, 200}, {1000, 360})};
-  add_back_button(scene, screen, sprites);
+  add_back_button(scene, screen, sprites, out);
 }
 
 void build_offer(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
@@ -171,7 +171,7 @@ void build_gift_choice(engine::Scene& scene, const HubSprites& sprites, HubScree
 void build_house_ad(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
   Node& screen = system_screen(scene, sprites, 9, out);
   out.house_ad = &screen;
-  add_back_button(scene, screen, sprites);
+  add_back_button(scene, screen, sprites, out);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void build_locations(engine::Scene& scene, const HubSprites& sprites, HubScreens
     Node& line = add_label(screen, "line", {0, -260}, {1160, 140}, 26, engine::Align::left);
     line.text->valign = engine::VAlign::top;
     w.dialogLocation[index] = &line;
-    add_back_button(scene, screen, sprites);
+    add_back_button(scene, screen, sprites, out);
   }
 }
 
@@ -119,7 +119,7 @@ void build_dungeons(engine::Scene& scene, const HubSprites& sprites, HubScreens&
     (*pictures[i])[0] = &add(screen, "hero", {-450, -60}, kPortraitSize);
     w.text_lvl[i + 1] = &add_label(screen, "level", {-590, 300}, {90, 50}, 26);
     add_bars(screen, {-340, 322}, w.sliderH_dung[i], w.sliderM_dung[i], w.sliderE_dung[i]);
-    out.dungeon_back[i] = &add_back_button(scene, screen, sprites);
+    out.dungeon_back[i] = &add_back_button(scene, screen, sprites, out);
   }
 }
 
