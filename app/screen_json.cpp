@@ -27,9 +27,14 @@ std::vector<std::string> button_handlers(const engine::Node& node) {
 nlohmann::ordered_json screen_json(const engine::Scene& scene) {
   nlohmann::ordered_json texts = nlohmann::ordered_json::array();
   nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
+  nlohmann::ordered_json bars = nlohmann::ordered_json::array();
   for (const engine::Node* node : engine::drawing_order(scene)) {
     if (!engine::in_view(scene, *node)) continue;
     if (node->text) texts.push_back({{"path", node->path()}, {"text", node->text->text}});
+    if (node->bar) {
+      bars.push_back(
+          {{"path", node->path()}, {"value", number(node->bar->value())}, {"max", number(node->bar->max())}});
+    }
     if (node->button) {
       buttons.push_back({{"path", node->path()},
                          {"name", node->name()},
@@ -42,6 +47,7 @@ nlohmann::ordered_json screen_json(const engine::Scene& scene) {
   out["camera"] = {number(scene.camera.x), number(scene.camera.y)};
   out["texts"] = std::move(texts);
   out["buttons"] = std::move(buttons);
+  out["bars"] = std::move(bars);
   return out;
 }
 

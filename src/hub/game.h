@@ -93,6 +93,7 @@ class Game final : public engine::Controller, public shop::Market {
  private:
   void register_handlers();
   void write_captions();
+  int bag_count() const;
   void move_camera(Screen screen);
   void play_clip(Screen screen);
   void show(Screen screen) {
@@ -115,8 +116,12 @@ class Game final : public engine::Controller, public shop::Market {
   void offer_texts();
 
   // Board internals.
-  void show_board_panel(int shown);
-  void open_card(int i);
+  void show_board_panel(std::size_t shown);
+  engine::Node& reward_icon(engine::Node& parent, std::string name, engine::Vec2 at, std::size_t picture,
+                            std::string label_name, const ui::Text& label);
+  void set_claim(engine::Node* button, bool open);
+  // Destroys the icons of the card's latest opening, if any are left.
+  void clear_card(int i);
   void close_card(int i);
 
   scenes::Context context_;

@@ -32,7 +32,8 @@ constexpr float kStep = 95;
 constexpr float kFirstX = -237.5F;
 constexpr float kFirstY = 190;
 constexpr Vec2 kGoodsSize{70, 70};
-constexpr ui::TextLook kLabelText{20, ui::kLabelGrey, engine::Align::center};
+// Ink, so that the label still reads on the selected tab, which is drawn dimmed.
+constexpr ui::TextLook kLabelText{20, {27, 29, 38, 255}, engine::Align::center};
 constexpr const char* kTabNames[] = {"Shop_weapon", "Shop_armor", "Shop_other"};
 
 // Named for the handler it calls, as scripts press it.
