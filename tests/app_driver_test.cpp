@@ -103,6 +103,8 @@ TEST_F(DriverFixture, BadLinesNameTheLineAndTheReason) {
       {"frames 1\n" + std::string(kMaxLineBytes + 1, 'x') + "\n", "line 2: longer than 64 KiB"},
       {std::string(kMaxLineBytes * 3, '\0'), "line 1: longer than 64 KiB"},
       {"network maybe\n", "line 1: usage: network on|off"},
+      {"store maybe\n", "line 1: usage: store ok|cancel"},
+      {"store\n", "line 1: usage: store ok|cancel"},
       {"screenshot a.png\n", "line 1: this build cannot take screenshots"},
   };
   for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hub_fixture.h"
+#include "scripted_play.h"
 
 namespace wq::hub {
 namespace {
@@ -152,6 +153,27 @@ TEST(HubFrame, TheOfferScreenShowsTheSecondsLeftOrTheLostReward) {
   hub.frames(1);
   EXPECT_TRUE(w.object_action4[0]->active());
   EXPECT_EQ(HubGame::text(w.text_action4[3]), "Close");
+}
+
+}  // namespace
+}  // namespace wq::hub
+
+namespace wq::hub {
+namespace {
+
+TEST(HubFrame, TheDriversScreenListsTheBarsInView) {
+  state::Save save;
+  save.tutorial = 10;
+  save.lang = "eng";
+  save.curHealth = 100;
+  const auto p = wq::testing::play(save, "frames 1\npress City\nscreen\n");
+  ASSERT_EQ(p.status, 0) << p.err;
+  const nlohmann::json& bars = p.lines[0]["bars"];
+  ASSERT_EQ(bars.size(), 3U);
+  EXPECT_EQ(bars[0],
+            nlohmann::json({{"path", "canvas/status_screen/health_bar"}, {"value", 100}, {"max", 250}}));
+  EXPECT_EQ(bars[1]["path"], "canvas/status_screen/mana_bar");
+  EXPECT_EQ(bars[2], nlohmann::json({{"path", "canvas/status_screen/exp_bar"}, {"value", 0}, {"max", 100}}));
 }
 
 }  // namespace
