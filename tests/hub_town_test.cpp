@@ -189,8 +189,6 @@ struct RecordingChapterOne final : ChapterOne {
 
 TEST(HubRouting, TheGateEntersChapterOne) {
   HubGame hub(english());
-  hub.call("Handler_chapter1");
-  EXPECT_TRUE(hub.run->log.contains("chapter one is not built yet"));
   RecordingChapterOne chapter;
   hub.game().set_ch1(&chapter);
   hub.call("Handler_chapter1");

@@ -71,7 +71,10 @@ void build_main_scene(Context& context) {
   shop.wiring.canvas[0] = &context.scene.overlay();
   context.scene.add_controller<shop::Shop>(context, std::move(shop.wiring));
 
-  context.scene.add_controller<story::chapter1::Chapter1>(context, std::move(chapter1.chapter));
+  // The end screen's exit shows the town before the chapter's own exit runs.
+  context.scene.bind(*chapter1.chapter.button_exit[0], "Game.Map0");
+  auto& ch1 = context.scene.add_controller<story::chapter1::Chapter1>(context, std::move(chapter1.chapter));
+  game.set_ch1(&ch1);
   context.scene.add_controller<story::chapter1::Ch1_Clicker>(context, chapter1.clicker);
   context.scene.add_controller<story::chapter1::Ch1_Reward>(context, chapter1.reward);
   context.scene.add_controller<story::chapter1::Ch1_Exit>(context, chapter1.exit);

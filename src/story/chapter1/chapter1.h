@@ -7,6 +7,7 @@
 
 #include "engine/controller.h"
 #include "engine/node.h"
+#include "hub/chapter_one.h"
 #include "inventory/inventory.h"
 #include "scenes/context.h"
 #include "story/panel_step.h"
@@ -60,7 +61,7 @@ struct Chapter1Wiring {
 // Chapter one on the main scene: its pages, story panels and event panels on a grid of their own, the
 // chapter's own characteristic allocation and check, the tap fight's outcome, the reward overlay and the
 // end screen, and the exit back to the inventory. Every routine is a scene handler "Chapter1.<name>".
-class Chapter1 final : public engine::Controller {
+class Chapter1 final : public engine::Controller, public hub::ChapterOne {
  public:
   Chapter1(const scenes::Context& context, Chapter1Wiring wiring);
 
@@ -70,7 +71,7 @@ class Chapter1 final : public engine::Controller {
 
   // Entry from the town: the first page while the chapter is open, the page after the dungeon once it
   // is finished, nothing before.
-  void Handler_start();
+  void Handler_start() override;
   void Handler_exit();
   void Handler_site();
   void Handler_ad();
