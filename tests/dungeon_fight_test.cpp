@@ -49,6 +49,20 @@ TEST(DungeonBands, EdgesOfEveryBand) {
   EXPECT_EQ(second_strike(50, 30), Strike::kHit);
 }
 
+TEST(DungeonFight, TheEntryIsPressedOncePerRun) {
+  DungeonGame game(english_save());
+  const Wiring& w = game.dungeon(0)->wiring();
+  game.enter(0);
+  EXPECT_FALSE(w.button_enter[0]->active());
+  EXPECT_TRUE(w.object_enemy[0]->visible());
+  EXPECT_FLOAT_EQ(w.slider_enemy[5]->bar->value(), 1600);
+  EXPECT_FALSE(w.object_reward[0]->active());
+  // The next run's entry clip offers the entry again, with no enemy of this run left standing.
+  game.call("Game.Dung0");
+  EXPECT_TRUE(w.button_enter[0]->active());
+  EXPECT_FALSE(w.object_enemy[0]->active());
+}
+
 struct FloorCase {
   int dungeon;
   int stat_defense;

@@ -21,7 +21,7 @@ constexpr Vec2 kBarSize{320, 26};
 constexpr Vec2 kStrikeAt{0, 0};
 constexpr Vec2 kStrikeSize{160, 80};
 // The enemy's strike lands on the hero.
-constexpr Vec2 kEnemyStrikeAt{-300, 10};
+constexpr Vec2 kEnemyStrikeAt{-450, 200};
 constexpr Vec2 kEnemyStrikeSize{160, 80};
 
 constexpr Vec2 kRewardPanelSize{640, 420};
@@ -97,10 +97,12 @@ dungeons::Wiring build_dungeon_fight(engine::Scene& scene, Node& panel, const du
   scene.bind(enter, routine(table, "Dung_enemy0_true"));
   scene.bind(enter, toggle.hide);
   w.button_enter[0] = &enter;
-  // The town's entry routine plays the panel's clip that bears the controller's name.
+  // The town's entry routine plays the panel's clip that bears the controller's name: it offers the entry
+  // again, in front of none of the last run's enemies.
   if (const engine::Clip* entry = scene.clip(table.controller)) {
     engine::Clip shown = *entry;
     shown.events.push_back({0, toggle.show});
+    for (Node* enemy : w.object_enemy) shown.events.push_back({0, actions.show_and_hide(*enemy).hide});
     scene.add_clip(std::move(shown));
   }
 
