@@ -129,6 +129,20 @@ std::function<void()> chapter1_tap_window() {
   };
 }
 
+// The first goblin fought by a hero it can hardly hurt: its strikes every 1.5 s cost 10 of a health that
+// lasts the whole benchmark, and the frames between them only run the dungeons' timers.
+std::function<void()> fight() {
+  auto game = std::make_shared<MainScene>("fight", false);
+  state::Load& load = game->run->load;
+  load.stat_defense = 1000;
+  load.stat_health = 2'000'000'000;
+  load.curHealth = 2'000'000'000;
+  game->scene().call_handler("Game.Dung0");
+  game->scene().press(*game->scene().canvas().find("Dung0_enter"));
+  for (int i = 0; i < 3; ++i) game->run->frame();
+  return [game] { game->run->frame(); };
+}
+
 std::function<void()> screen() {
   auto game = std::make_shared<MainScene>("screen", true);
   return [game] {
@@ -191,6 +205,7 @@ const std::vector<Scenario>& scenarios() {
        [] { return idle("full", true); }},
       {"idle_shop_open", "a main-scene frame that changes nothing, the shop open", shop_idle},
       {"press", "a press on the view toggle and the frame after it", press},
+      {"fight", "a main-scene frame of a running fight, a strike every 90 frames", fight},
       {"chapter1_stat_panel", "a main-scene frame on chapter one's stat panel", chapter1_stat_panel},
       {"chapter1_tap_window", "a tap in chapter one's open tap window and the frame after it",
        chapter1_tap_window},

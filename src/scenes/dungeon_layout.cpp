@@ -18,6 +18,7 @@ constexpr Vec2 kEnemySize{340, 340};
 // On the enemy.
 constexpr Vec2 kBarAt{0, 200};
 constexpr Vec2 kBarSize{320, 26};
+constexpr engine::Color kBarTint{230, 70, 60, 255};
 constexpr Vec2 kStrikeAt{0, 0};
 constexpr Vec2 kStrikeSize{160, 80};
 // The enemy's strike lands on the hero.
@@ -30,7 +31,8 @@ constexpr Vec2 kTitleAt{0, 170};
 constexpr Vec2 kTitleSize{560, 44};
 constexpr Vec2 kBodyAt{0, 75};
 constexpr Vec2 kBodySize{590, 120};
-constexpr Vec2 kSlotSize{90, 90};
+// The slot buttons, 70 across, frame the icon.
+constexpr Vec2 kSlotSize{70, 70};
 constexpr Vec2 kExitAt{0, -150};
 constexpr Vec2 kExitSize{360, 64};
 
@@ -84,6 +86,7 @@ dungeons::Wiring build_dungeon_fight(engine::Scene& scene, Node& panel, const du
     w.object_enemy[n] = &enemy;
     Node& bar = add(enemy, "enemy_bar", kBarAt, kBarSize);
     bar.picture = sprites.bar;
+    bar.tint = kBarTint;
     bar.bar.emplace();
     w.slider_enemy[n] = &bar;
     w.image_atk[n] = &add(enemy, "strike", kStrikeAt, kStrikeSize);

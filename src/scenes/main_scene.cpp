@@ -1,12 +1,16 @@
 #include <string>
 #include <vector>
 
+#include "dungeons/dungeon.h"
+#include "dungeons/dungeon_table.h"
 #include "hub/game.h"
 #include "hub/purchase_manager.h"
 #include "inventory/inventory.h"
 #include "scenes/chapter1_layout.h"
+#include "scenes/dungeon_layout.h"
 #include "scenes/hub_layout.h"
 #include "scenes/inventory_layout.h"
+#include "scenes/scene_actions.h"
 #include "scenes/scenes.h"
 #include "scenes/shop_layout.h"
 #include "services/settings.h"
@@ -35,12 +39,14 @@ void raise_status_panels(const hub::Wiring& w) {
 //      every controller after it reads this frame's values.
 //   2. Game: the town. Saves, fills the bars and level labels, levels the hero up, runs the gift offer.
 //   3. PurchaseManager: no per-frame work; it starts the store up and buys.
-//   4. Shop: no per-frame routine; it acts on presses only.
-//   5. Chapter1: refreshes its stat panel from the chapter's own characteristics.
-//   6. Ch1_Clicker: the tap fight's label. Ch1_Reward and Ch1_Exit, the chapter's two window toggles,
+//   4. Scene: the scene data's own show and hide actions; no per-frame work.
+//   5. Dung0, 6. Dung1: while a fight runs, the enemy's damage against this frame's defense and its
+//      attack timer; nothing at all otherwise.
+//   7. Shop: no per-frame routine; it acts on presses only.
+//   8. Chapter1: refreshes its stat panel from the chapter's own characteristics.
+//   9. Ch1_Clicker: the tap fight's label. Ch1_Reward and Ch1_Exit, the chapter's two window toggles,
 //      have no per-frame routine.
-// Dung0 and Dung1 join between PurchaseManager and Shop, the ads' Action9 and Award at the end, in this
-// order, as they are built.
+// The ads' Action9 and Award join at the end, in this order, as they are built.
 //
 // The town's and the status screen's scene data come first, so that other rooms can add to their screens
 // (the dungeons to the town's dungeon screens, the shop to the status screen).
@@ -64,6 +70,16 @@ void build_main_scene(Context& context) {
   hub_screens.wiring.script = &inventory;
   auto& game = context.scene.add_controller<hub::Game>(context, std::move(hub_screens.wiring));
   context.scene.add_controller<hub::PurchaseManager>(context, coin_products(), std::vector<std::string>{});
+
+  // The fight goes on the town's dungeon screens, whose way back gives way to the reward panel's exit.
+  auto& actions = context.scene.add_controller<SceneActions>(context.scene);
+  const dungeons::DungeonTable* dungeon_tables[] = {&dungeons::goblin_dungeon(), &dungeons::chitin_dungeon()};
+  for (std::size_t i = 0; i < 2; ++i) {
+    hub_screens.dungeon_back[i]->set_active(false);
+    dungeons::Wiring fight =
+        build_dungeon_fight(context.scene, *hub_screens.dungeons[i], *dungeon_tables[i], actions);
+    context.scene.add_controller<dungeons::Dungeon>(context, *dungeon_tables[i], std::move(fight));
+  }
 
   shop.wiring.script = &inventory;
   shop.wiring.scriptGame = &game;

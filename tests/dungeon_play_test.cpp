@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/driver.h"
+#include "engine/storage.h"
+#include "scenes/game_run.h"
+#include "state/load.h"
+#include "state/save.h"
+
+namespace wq {
+namespace {
+
+using Ids = std::vector<std::string>;
+
+// A game on an in-memory data folder, played by headless scripts a piece at a time, with a look at the
+// record and the screen between the pieces.
+class Play {
+ public:
+  explicit Play(const state::Save& save) {
+    auto owned = std::make_unique<engine::MemoryStorage>();
+    owned->files[std::string(state::kSaveFileName)] = state::to_json(save);
+    start(std::move(owned));
+  }
+  // A new start on the data folder of an earlier game.
+  explicit Play(const engine::MemoryStorage& folder) {
+    auto owned = std::make_unique<engine::MemoryStorage>();
+    owned->files = folder.files;
+    start(std::move(owned));
+  }
+
+  // The `state` and `screen` lines the piece printed.
+  std::vector<nlohmann::json> run(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(app::run_commands(*game, in, out, err, {}), 0) << err.str();
+    std::vector<nlohmann::json> lines;
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+  nlohmann::json state() { return run("state\n").at(0); }
+  nlohmann::json screen() { return run("screen\n").at(0); }
+  std::vector<std::string> texts() {
+    std::vector<std::string> out;
+    const nlohmann::json shown = screen();
+    for (const auto& t : shown["texts"]) out.push_back(t["text"]);
+    return out;
+  }
+  bool shows(const std::string& text) {
+    const auto all = texts();
+    return std::find(all.begin(), all.end(), text) != all.end();
+  }
+  std::vector<std::string> buttons() {
+    std::vector<std::string> out;
+    const nlohmann::json shown = screen();
+    for (const auto& b : shown["buttons"]) out.push_back(b["name"]);
+    return out;
+  }
+  const Ids& clips(const std::string& path) { return game->engine.scene()->canvas().find(path)->clip_log; }
+  const engine::MemoryStorage& folder() { return static_cast<const engine::MemoryStorage&>(*game->storage); }
+
+  std::unique_ptr<scenes::GameRun> game;
+
+ private:
+  void start(std::unique_ptr<engine::MemoryStorage> storage) {
+    game = std::make_unique<scenes::GameRun>(std::move(storage), 11);
+    EXPECT_TRUE(game->start());
+    std::ostringstream err;
+    EXPECT_TRUE(app::run_boot_frame(*game, err)) << err.str();
+  }
+};
+
+state::Save hero() {
+  state::Save save;
+  save.tutorial = 10;
+  save.lang = "eng";
+  return save;
+}
+
+std::string repeated(const std::string& stream, int value, int count) {
+  std::string line = "rolls " + stream;
+  for (int i = 0; i < count; ++i) line += " " + std::to_string(value);
+  return line + "\n";
+}
+
+const char* const kEnter = "press Handler_portal0\npress Handler_dung\npress Dung0_enter\n";
+
+TEST(DungeonPlay, TheDefaultHeroFallsToTheFirstGoblin) {
+  Play play(hero());
+  play.run(repeated("Dung0.dodge", 99, 20) + kEnter);
+  EXPECT_EQ(play.state()["enemy"], "goblin0");
+  EXPECT_EQ(play.state()["anim_play"], true);
+  const std::pair<const char*, int> marks[] = {{"seconds 1.9", 250},
+                                               {"seconds 0.2", 220},
+                                               {"seconds 1.5", 190},
+                                               {"seconds 9.9", 10},
+                                               {"seconds 1", 0}};
+  for (const auto& [wait, health] : marks) {
+    play.run(std::string(wait) + "\n");
+    EXPECT_EQ(play.state()["curHealth"], health) << wait;
+  }
+  const Ids& clips = play.clips("Dung0_fight");
+  EXPECT_NE(std::find(clips.begin(), clips.end(), "Dung0_enemy0_dmg1"), clips.end());
+
+  play.run("seconds 1.5\n");
+  EXPECT_TRUE(play.shows(" Dungeon not completed. \n\n Participation reward:"));
+  const auto buttons = play.buttons();
+  EXPECT_NE(std::find(buttons.begin(), buttons.end(), "item"), buttons.end());
+  EXPECT_EQ(std::find(buttons.begin(), buttons.end(), "money00"), buttons.end());
+  EXPECT_EQ(std::find(buttons.begin(), buttons.end(), "subject00"), buttons.end());
+  nlohmann::json s = play.state();
+  EXPECT_EQ(s["loot"], Ids{"health00"});
+  EXPECT_EQ(s["loot_money"], 0);
+  EXPECT_EQ(s["enemy"], "none");
+
+  play.run("press Dung0_exit\n");
+  s = play.state();
+  EXPECT_EQ(s["item"], Ids{"health00"});
+  EXPECT_EQ(s["money"], 0);
+  EXPECT_EQ(s["portal"], 0);
+  EXPECT_EQ(play.screen()["camera"], (std::vector<float>{0, 0}));
+}
+
+// Agility 20 and attack 1600: roll 22 is a critical hit that fells every goblin at once; roll 0 a dodge.
+std::string winning_run() {
+  std::string script = "rolls Dung0.attack 22 22 22 22 22 22\n" + repeated("Dung0.dodge", 0, 300) + kEnter;
+  for (int n = 0; n < 6; ++n) script += "press Goblin" + std::to_string(n) + "_start\nseconds 3\n";
+  return script;
+}
+
+state::Save strong_hero() {
+  state::Save save = hero();
+  save.stat_attack = 1590;
+  // As every frame saves it: the characteristic points and the bare hand's 10.
+  save.attack = 1600;
+  save.agility = 20;
+  return save;
+}
+
+TEST(DungeonPlay, AVictoryBringsTheKeyAndThenTheProgress) {
+  Play play(strong_hero());
+  play.run(winning_run());
+  EXPECT_TRUE(play.shows("System"));
+  EXPECT_TRUE(play.shows(" Dungeon successfully completed. \n\n Reward for passing:"));
+  EXPECT_TRUE(play.shows("Exit the dungeon"));
+  const auto buttons = play.buttons();
+  for (const char* slot : {"money00", "subject00", "item"})
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), slot), buttons.end()) << slot;
+  nlohmann::json s = play.state();
+  EXPECT_EQ(s["loot"], (Ids{"subject00", "subject02"}));
+  EXPECT_EQ(s["loot_money"], 1000);
+  EXPECT_EQ(s["curHealth"], 250);
+  EXPECT_EQ(s["portal"], 0);
+  EXPECT_EQ(s["system_quest"], "subject00");
+
+  play.run("press money00\n");
+  EXPECT_TRUE(play.shows("1000 coins"));
+  play.run("press money00c\n");
+  EXPECT_FALSE(play.shows("1000 coins"));
+  EXPECT_EQ(play.state()["loot"], (Ids{"subject00", "subject02"}));
+  EXPECT_EQ(play.state()["money"], 0);
+  play.run("press item\n");
+  EXPECT_TRUE(play.shows("Key to the\ndungeon"));
+  play.run("press item_c\n");
+
+  play.run("press Dung0_exit\n");
+  s = play.state();
+  EXPECT_EQ(s["money"], 1000);
+  EXPECT_EQ(s["loot"], Ids{});
+  EXPECT_EQ(s["loot_money"], 0);
+  EXPECT_EQ(s["item"], (Ids{"subject00", "subject02"}));
+  EXPECT_EQ(s["subject00"], 1);
+  EXPECT_EQ(s["portal"], 1);
+  EXPECT_EQ(s["system_quest"], "subject01");
+}
+
+TEST(DungeonPlay, AStopBeforeTheExitLosesTheRunButNotTheQuest) {
+  Play first(strong_hero());
+  first.run(winning_run() + "frames 2\n");
+  ASSERT_EQ(first.state()["loot"], (Ids{"subject00", "subject02"}));
+
+  Play again(first.folder());
+  nlohmann::json s = again.state();
+  EXPECT_EQ(s["portal"], 0);
+  EXPECT_EQ(s["system_quest"], "subject00");
+  EXPECT_EQ(s["enemy"], "none");
+  EXPECT_EQ(std::count(s["item"].begin(), s["item"].end(), "subject02"), 0);
+  again.run("press Handler_portal0\npress Handler_dung\n");
+  EXPECT_EQ(again.state()["enemy"], "goblin0");
+}
+
+TEST(DungeonPlay, AStopMidFightEndsTheRunAtTheNextStart) {
+  Play first(hero());
+  first.run(std::string(kEnter) + "seconds 2.5\n");
+  ASSERT_EQ(first.state()["enemy"], "goblin0");
+  Play again(first.folder());
+  again.run("seconds 5\n");
+  const nlohmann::json s = again.state();
+  EXPECT_EQ(s["enemy"], "none");
+  EXPECT_EQ(s["anim_play"], false);
+  EXPECT_EQ(s["curHealth"], first.state()["curHealth"]);
+  EXPECT_TRUE(again.game->log.contains("can be entered again"));
+}
+
+}  // namespace
+}  // namespace wq
