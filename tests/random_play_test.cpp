@@ -16,6 +16,7 @@
 
 #include "app/driver.h"
 #include "app/screen_json.h"
+#include "dungeons/dungeon_table.h"
 #include "engine/storage.h"
 #include "engine/view.h"
 #include "inventory/inventory.h"
@@ -150,6 +151,25 @@ std::string level_claim(const Change& c) {
   return "a level's reward paid another sum";
 }
 
+// A dungeon's exit hands over the run's loot: its trophy and one item of its own at the most, and no more
+// coins than its six waves pay.
+PressRule dungeon_exit(const dungeons::DungeonTable& table) {
+  return [&table](const Change& c) -> std::string {
+    if (!c.removed.empty()) return "a dungeon's exit took an item";
+    if (c.added.size() > 2) return "a dungeon's exit gave more than two items";
+    for (const std::string& id : c.added) {
+      const bool drawn = std::ranges::find(table.draws, id, &dungeons::Draw::id) != table.draws.end();
+      if (!drawn && id != table.trophy && id != table.victory_item)
+        return "a dungeon's exit gave " + id + ", which is none of its loot";
+    }
+    int32_t coins = 0;
+    for (const dungeons::Wave& wave : table.waves) coins += wave.coins;
+    if (c.money_after < c.money_before || c.money_after > state::sat_add(c.money_before, coins))
+      return "a dungeon's exit paid another sum";
+    return {};
+  };
+}
+
 const std::map<std::string, PressRule, std::less<>> kPressRules = {
     {"Inventory.Handler_quest0", task_claim},
     {"Inventory.Handler_quest1", level_claim},
@@ -159,6 +179,8 @@ const std::map<std::string, PressRule, std::less<>> kPressRules = {
     {"Inventory.Item_delete", sell},
     {"Inventory.Item_equip", equip_or_use},
     {"Shop.Item_buy", buy},
+    {"Dung0.Dung0_exit", dungeon_exit(dungeons::goblin_dungeon())},
+    {"Dung1.Dung1_exit", dungeon_exit(dungeons::chitin_dungeon())},
 };
 
 std::string keeps_everything(const Change& c) {
