@@ -1,6 +1,6 @@
 #pragma once
 
-// A game booted onto the main scene from a save, with its shop at hand and the market it opens counted.
+// A game booted onto the main scene from a save, with its shop at hand.
 
 #include <string>
 #include <vector>
@@ -10,15 +10,9 @@
 
 namespace wq::shop::testing {
 
-class CountingMarket final : public Market {
- public:
-  void Handler_OpenMarket() override { ++opened; }
-  int opened = 0;
-};
-
 class ShopGame : public inventory::testing::InventoryGame {
  public:
-  explicit ShopGame(state::Save save) : InventoryGame(std::move(save)) { shop().set_market(&market); }
+  using InventoryGame::InventoryGame;
 
   Shop& shop() { return *scene().controller<Shop>(); }
   bool call_shop(const std::string& handler) { return scene().call_handler("Shop." + handler); }
@@ -39,8 +33,8 @@ class ShopGame : public inventory::testing::InventoryGame {
     }
     return out;
   }
-
-  CountingMarket market;
+  // The town's market panel, which "Get coins" opens.
+  engine::Node& market() { return *scene().canvas().find_path("status_screen/market"); }
 };
 
 // `count` bag items of one id, enough coins or not.

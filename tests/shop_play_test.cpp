@@ -63,11 +63,14 @@ TEST(ShopPlay, BuyingTheSimpleSwordWithExactlyItsPrice) {
   EXPECT_EQ(buttons_under(after, "canvas/status_screen/bag_panel/").front(), "sword00");
 }
 
-TEST(ShopPlay, OneCoinShortShowsTheNoticeAndGetCoinsClosesIt) {
-  const Played p = play(
-      shopper(1199),
-      "press City\npress Handler_OpenShop\npress Item0\npress item_b\nscreen\npress item_d\nstate\nscreen\n");
-  ASSERT_EQ(p.status, 0) << p.err;
+TEST(ShopPlay, OneCoinShortShowsTheNoticeAndGetCoinsOpensTheMarketInFront) {
+  // The last press finds the goods behind the market.
+  const Played p =
+      play(shopper(1199),
+           "press City\npress Handler_OpenShop\npress Item0\npress item_b\nscreen\npress item_d\nstate\n"
+           "screen\npress Item0\n");
+  ASSERT_EQ(p.status, 1) << p.err;
+  EXPECT_NE(p.err.find("Item0"), std::string::npos) << p.err;
   ASSERT_EQ(p.lines.size(), 3U);
   const nlohmann::json& notice = p.lines[0];
   EXPECT_EQ(text_at(notice, "overlay/info/I_text"), "System");
@@ -77,7 +80,11 @@ TEST(ShopPlay, OneCoinShortShowsTheNoticeAndGetCoinsClosesIt) {
   EXPECT_EQ(buttons_under(notice, "overlay/"), (Ids{"info_close", "item_d"}));
   EXPECT_EQ(p.lines[1]["money"], 1199);
   EXPECT_EQ(p.lines[1]["item"], nlohmann::json::array());
+  EXPECT_EQ(p.lines[1]["ad_type"], "money");
   EXPECT_EQ(buttons_under(p.lines[2], "overlay/"), Ids{});
+  EXPECT_EQ(
+      buttons_under(p.lines[2], "canvas/status_screen/market/"),
+      (Ids{"Handler_watchad", "BuyConsumable0", "BuyConsumable1", "BuyConsumable2", "Handler_CloseMarket"}));
 }
 
 TEST(ShopPlay, TheSixteenthItemFillsTheBagAndTheNextIsRefused) {

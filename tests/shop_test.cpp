@@ -316,12 +316,12 @@ TEST(ShopNotices, CloseByTheirBackdropAndGetCoinsOpensTheMarket) {
   struct Case {
     int bag;
     const char* press;
-    int market_opened;
+    bool market_opened;
   };
   const Case cases[] = {
-      {16, "info_close", 0},
-      {0, "info_close", 0},
-      {0, "info/item_d", 1},
+      {16, "info_close", false},
+      {0, "info_close", false},
+      {0, "info/item_d", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.bag) + " " + c.press);
@@ -332,7 +332,8 @@ TEST(ShopNotices, CloseByTheirBackdropAndGetCoinsOpensTheMarket) {
     game.frames(1);
     ASSERT_TRUE(game.press(c.press));
     EXPECT_EQ(game.on_overlay(), Ids{});
-    EXPECT_EQ(game.market.opened, c.market_opened);
+    EXPECT_EQ(game.market().visible(), c.market_opened);
+    EXPECT_EQ(game.load().ad_type, c.market_opened ? "money" : "none");
     EXPECT_EQ(game.load().money, 100);
     EXPECT_EQ(game.inventory().has_bag(), c.bag);
   }

@@ -73,9 +73,6 @@ class Shop final : public engine::Controller {
   void Handler_OpenShop();
   void Handler_CloseShop();
 
-  // Late wiring, for the town that is built after the shop.
-  void set_market(Market* market) { wiring_.scriptGame = market; }
-
   int32_t item() const { return item_; }
   int32_t price() const { return price_; }
   const std::string& item_name() const { return item_name_; }
