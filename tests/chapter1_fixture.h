@@ -36,9 +36,11 @@ inline state::Save gate_save(std::string lang = "eng") {
 
 class ChapterGame {
  public:
-  explicit ChapterGame(const state::Save& save) {
+  explicit ChapterGame(const state::Save& save) : ChapterGame(state::to_json(save)) {}
+  // From the text of a save file.
+  explicit ChapterGame(const std::string& save_file) {
     auto storage = std::make_unique<engine::MemoryStorage>();
-    storage->files[std::string(state::kSaveFileName)] = state::to_json(save);
+    storage->files[std::string(state::kSaveFileName)] = save_file;
     run = std::make_unique<scenes::GameRun>(std::move(storage), 7);
     EXPECT_TRUE(run->start());
     std::ostringstream err;
@@ -46,6 +48,7 @@ class ChapterGame {
   }
 
   engine::Scene& scene() { return *run->engine.scene(); }
+  std::string save_file() { return run->storage->read(state::kSaveFileName).value_or(""); }
   Chapter1& chapter() { return *scene().controller<Chapter1>(); }
   Ch1_Clicker& clicker() { return *scene().controller<Ch1_Clicker>(); }
   state::Load& load() { return run->load; }

@@ -177,6 +177,21 @@ TEST_F(EndScreen, GrantsTheRewardsOnceAndTheExitHandsThemOver) {
   EXPECT_FALSE(game.scene().canvas().find_path("ch1_story_21/exit")->active());
 }
 
+// The pending rewards are not saved: the next start finds step 3 and hands them over itself.
+TEST_F(EndScreen, AStopBeforeTheExitHandsTheRewardsOverAtTheNextStart) {
+  state::Save save = gate_save("spa");
+  save.item = {"health00"};
+  ChapterGame game(save);
+  reach(game);
+  game.play("frames 1");
+  ChapterGame again(game.save_file());
+  again.play("frames 1");
+  EXPECT_EQ(again.load().quest_varo, 4);
+  EXPECT_EQ(again.load().rightHand, "none");
+  EXPECT_EQ(again.load().item, (std::vector<std::string>{"health00", "subject04", "subject05"}));
+  EXPECT_TRUE(again.load().loot.empty());
+}
+
 TEST_F(EndScreen, GrantsNothingPastTheOpenStep) {
   for (int step : {3, 4}) {
     ChapterGame game(gate_save("eng"));

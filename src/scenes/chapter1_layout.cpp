@@ -147,7 +147,8 @@ void build_stat_panel(Scene& scene, Node& panel, const Chapter1Sprites& sprites,
 }
 
 void build_tap_panel(Scene& scene, Node& panel, const Chapter1Sprites& sprites, ch1::ClickerWiring& c) {
-  c.text_click = &add_label(panel, "text_click", {0, 250}, {500, 110}, 40);
+  // Beside the golem, so the count never covers its head.
+  c.text_click = &add_label(panel, "text_click", {-430, 230}, {340, 120}, 40);
   Node& core = add_button(panel, "Clicker", {0, 20}, {300, 300}, sprites.golem_core);
   scene.bind(core, "Ch1_Clicker.Clicker");
   c.button_click = &core;
