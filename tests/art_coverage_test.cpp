@@ -53,17 +53,6 @@ TEST(ArtCoverage, EverySpriteTheScreensUseHasAPicture) {
   }
 }
 
-// Sprite names of scenes whose pictures are still to be drawn, by the start of their names; the list
-// shrinks as each scene gets its pictures.
-constexpr std::string_view kNotYetDrawn[] = {"town_"};
-
-bool not_yet_drawn(std::string_view name) {
-  for (std::string_view prefix : kNotYetDrawn) {
-    if (name.starts_with(prefix)) return true;
-  }
-  return false;
-}
-
 // Every node of every scene, shown or not, as a new game and a finished prologue build them.
 TEST(ArtCoverage, EverySpriteOfEverySceneHasAPicture) {
   Book b;
@@ -77,7 +66,6 @@ TEST(ArtCoverage, EverySpriteOfEverySceneHasAPicture) {
     }
     SCOPED_TRACE("scene " + std::to_string(played->scene().index()));
     for (const SpriteUse& use : all_sprites_of(played->scene())) {
-      if (not_yet_drawn(use.name)) continue;
       ASSERT_TRUE(b.book.has(use.name)) << "no picture for '" << use.name << "' (" << use.where << ")";
     }
   }

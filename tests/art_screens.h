@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "app/driver.h"
+#include "dungeons/dungeon_table.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/storage.h"
 #include "engine/view.h"
 #include "items/catalogue.h"
+#include "scenes/dungeon_layout.h"
 #include "scenes/game_run.h"
+#include "scenes/hub_layout.h"
 #include "scenes/inventory_layout.h"
 #include "scenes/shop_layout.h"
 #include "shop/shop.h"
@@ -88,6 +91,13 @@ inline const std::vector<ArtScreen>& art_screens() {
        "40\n"
        "tap 640 360\ntap 640 360\ntap 640 360\nframes 40\npress Action4\npress Intro75\nframes 40\n"
        "tap 640 360\ntap 640 360\ntap 640 360\nframes 40\npress Fight\nframes 40\n"},
+      {"town map", {}, "frames 40\n"},
+      {"home", {}, "frames 40\npress Home\nframes 40\npress Location0\nframes 40\n"},
+      {"System board", {}, "frames 40\npress Action1\nframes 40\n"},
+      {"town settings", {}, "frames 40\npress Action0\nframes 40\n"},
+      {"gate", {}, "frames 40\npress Portal\nframes 40\n"},
+      {"dungeon prompt", {}, "frames 40\npress Park\nframes 40\n"},
+      {"dungeon entry", {}, "frames 40\npress Park\nframes 40\npress Handler_dung\nframes 40\n"},
       {"chapter one panel", {}, "frames 40\n", "Chapter1.Story2"},
       {"chapter one page", {}, "frames 40\n", "Chapter1.Insert7"},
       {"chapter one choice", {}, "frames 40\n", "Chapter1.Event0"},
@@ -174,6 +184,24 @@ inline std::vector<SpriteUse> run_time_sprites() {
   const scenes::ShopSprites shop = scenes::shop_sprites();
   out.push_back({shop.pictures.button.at(shop::kSelectedPicture), {170, 50}, "selected tab"});
   out.push_back({shop.pictures.button.at(shop::kGetCoinsPicture), {220, 70}, "notice button"});
+  const scenes::HubSprites hub = scenes::hub_sprites();
+  std::vector<std::string> poses(hub.pictures.varo.begin(), hub.pictures.varo.end());
+  poses.insert(poses.end(), hub.pictures.varo1.begin(), hub.pictures.varo1.end());
+  poses.insert(poses.end(), hub.pictures.teo.begin(), hub.pictures.teo.end());
+  for (const auto& name : poses) out.push_back({name, {300, 420}, "portrait"});
+  for (const auto& name : hub.pictures.sprite_button) out.push_back({name, {300, 80}, "town button"});
+  for (const auto& name : hub.pictures.sprite_reward) out.push_back({name, {140, 200}, "reward"});
+  for (const auto& name : hub.pictures.sprite_event) out.push_back({name, {110, 110}, "gift"});
+  for (const dungeons::DungeonTable* table : {&dungeons::goblin_dungeon(), &dungeons::chitin_dungeon()}) {
+    const scenes::DungeonSprites d = scenes::dungeon_sprites(*table);
+    for (const auto& name : d.enemies) out.push_back({name, {340, 340}, "enemy"});
+    for (const auto* list : {&d.pictures.sprite_atk, &d.pictures.sprite_dmg}) {
+      for (const auto& name : *list) out.push_back({name, {160, 80}, "strike"});
+    }
+    for (const auto& name : d.pictures.sprite_loot) {
+      if (!name.empty()) out.push_back({name, {90, 90}, "loot"});
+    }
+  }
   return out;
 }
 
