@@ -12,25 +12,25 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
-// Over the equipment and characteristics views, the bag to its right in view. Places are offsets of centres
-// from the parent's centre, y up.
-constexpr Vec2 kPanelAt{-300, -20};
-constexpr Vec2 kPanelSize{640, 560};
+// Over the equipment and characteristics views, the bag to its right and the attack, defense and health
+// below it in view. Places are offsets of centres from the parent's centre, y up.
+constexpr Vec2 kPanelAt{-300, 2.5F};
+constexpr Vec2 kPanelSize{640, 515};
 // In the row of the status screen's buttons below the bag, the last of them.
-constexpr Vec2 kOpenAt{510, -300};
-constexpr Vec2 kOpenSize{160, 60};
-constexpr Vec2 kCloseAt{280, 240};
+constexpr Vec2 kOpenAt{565, -300};
+constexpr Vec2 kOpenSize{130, 60};
+constexpr Vec2 kCloseAt{280, 220};
 constexpr Vec2 kCloseSize{50, 50};
-constexpr float kTabY = 240;
+constexpr float kTabY = 220;
 constexpr float kTabX[] = {-220, -40, 140};
 constexpr Vec2 kTabSize{170, 50};
-constexpr Vec2 kShelfAt{0, -40};
-constexpr Vec2 kShelfSize{600, 500};
+constexpr Vec2 kShelfAt{0, -30};
+constexpr Vec2 kShelfSize{600, 430};
 // Goods stand six to a row, in index order.
 constexpr int kColumns = 6;
-constexpr float kStep = 95;
+constexpr Vec2 kStep{95, 90};
 constexpr float kFirstX = -237.5F;
-constexpr float kFirstY = 190;
+constexpr float kFirstY = 180;
 constexpr Vec2 kGoodsSize{70, 70};
 // Ink, so that the label still reads on the selected tab, which is drawn dimmed.
 constexpr ui::TextLook kLabelText{20, {27, 29, 38, 255}, engine::Align::center};
@@ -80,8 +80,8 @@ ShopScreen build_shop_screen(engine::Scene& scene, Node& status_screen) {
     const shop::Shelf range = shop::kShelves[k];
     for (int n = range.first; n <= range.last; ++n) {
       const int place = n - range.first;
-      const Vec2 at{kFirstX + kStep * static_cast<float>(place % kColumns),
-                    kFirstY - kStep * static_cast<float>(place / kColumns)};
+      const Vec2 at{kFirstX + kStep.x * static_cast<float>(place % kColumns),
+                    kFirstY - kStep.y * static_cast<float>(place / kColumns)};
       add_bound_button(scene, shelf, "Item" + std::to_string(n), at, kGoodsSize,
                        w.sprite_item[static_cast<std::size_t>(n)]);
     }
