@@ -98,6 +98,12 @@ inline const std::vector<ArtScreen>& art_screens() {
       {"gate", {}, "frames 40\npress Portal\nframes 40\n"},
       {"dungeon prompt", {}, "frames 40\npress Park\nframes 40\n"},
       {"dungeon entry", {}, "frames 40\npress Park\nframes 40\npress Handler_dung\nframes 40\n"},
+      {"goblin fight",
+       {},
+       "frames 40\npress Park\nframes 40\npress Handler_dung\nframes 40\npress Dung0_enter\nframes 40\n"},
+      {"chitin fight", [](state::Save& s) { s.portal = 1; },
+       "frames 40\npress Construction\nframes 40\npress Handler_dung\nframes 40\npress Dung1_enter\nframes "
+       "40\n"},
       {"chapter one panel", {}, "frames 40\n", "Chapter1.Story2"},
       {"chapter one page", {}, "frames 40\n", "Chapter1.Insert7"},
       {"chapter one choice", {}, "frames 40\n", "Chapter1.Event0"},
