@@ -49,9 +49,6 @@ const OfferLines& offer_lines();
 // The town's own buttons.
 struct CaptionLines {
   ui::Text back;
-  ui::Text settings;
-  ui::Text site;
-  ui::Text page;
   ui::Text market;
   ui::Text reset;
 };

@@ -39,10 +39,6 @@ void Game::Lang(std::string_view lang) {
 void Game::write_captions() {
   const CaptionLines& lines = caption_lines();
   for (engine::Node* back : wiring_.back_buttons) ui::set_text(back, lines.back, load_.lang);
-  ui::set_text(wiring_.board_button, ui::system_title(), load_.lang);
-  ui::set_text(wiring_.settings_button, lines.settings, load_.lang);
-  ui::set_text(wiring_.site_button, lines.site, load_.lang);
-  ui::set_text(wiring_.page_button, lines.page, load_.lang);
   ui::set_text(wiring_.market_button, lines.market, load_.lang);
   ui::set_text(wiring_.reset_button, lines.reset, load_.lang);
 }

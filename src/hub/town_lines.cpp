@@ -48,11 +48,8 @@ constexpr OfferLines kOffer{
 
 constexpr CaptionLines kCaptions{
     .back = {"Назад", "Back", "De volta", "Atrás"},
-    .settings = {"Настройки", "Settings", "Configurações", "Ajustes"},
-    .site = {"Сайт игры", "Game site", "Site do jogo", "Sitio del juego"},
-    .page = {"Другие игры", "More games", "Mais jogos", "Más juegos"},
-    .market = {"Получить монеты", "Get coins", "Obter moedas", "Obtener monedas"},
-    .reset = {"Сброс очков", "Reset points", "Redefinir pontos", "Restablecer puntos"},
+    .market = {"Купить монеты", "Buy coins", "Comprar moedas", "Comprar monedas"},
+    .reset = {"Сброс очков", "Reset points", "Redefinir", "Reiniciar"},
 };
 
 }  // namespace

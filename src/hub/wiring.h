@@ -99,10 +99,6 @@ struct Wiring {
 
   // --- Captions of the town's own buttons, written at scene start and on a change of language ---
   std::vector<engine::Node*> back_buttons;  // back to the map
-  engine::Node* board_button = nullptr;
-  engine::Node* settings_button = nullptr;
-  engine::Node* site_button = nullptr;
-  engine::Node* page_button = nullptr;
   engine::Node* market_button = nullptr;
   engine::Node* reset_button = nullptr;
 

@@ -29,13 +29,12 @@ Node& add_back_button(engine::Scene& scene, Node& screen, const HubSprites& spri
   return back;
 }
 
-void add_bars(Node& screen, Vec2 at, Node*& health, Node*& mana, Node*& exp) {
-  constexpr Vec2 kSize{360, 18};
+void add_bars(Node& screen, Vec2 at, Node*& health, Node*& mana, Node*& exp, Vec2 size) {
   constexpr engine::Color kTints[] = {{220, 60, 60, 255}, {70, 110, 230, 255}, {230, 200, 60, 255}};
   constexpr const char* kNames[] = {"health_bar", "mana_bar", "exp_bar"};
   Node** out[] = {&health, &mana, &exp};
   for (int i = 0; i < 3; ++i) {
-    Node& bar = add(screen, kNames[i], {at.x, at.y - 26.0F * static_cast<float>(i)}, kSize);
+    Node& bar = add(screen, kNames[i], {at.x, at.y - (size.y + 8) * static_cast<float>(i)}, size);
     bar.bar.emplace();
     bar.bar->fill = kTints[i];
     *out[i] = &bar;

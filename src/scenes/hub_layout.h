@@ -67,7 +67,7 @@ engine::Node& add_back_button(engine::Scene& scene, engine::Node& screen, const 
                               HubScreens& out);
 // Health, mana and experience, one under the other from `at`.
 void add_bars(engine::Node& screen, engine::Vec2 at, engine::Node*& health, engine::Node*& mana,
-              engine::Node*& exp);
+              engine::Node*& exp, engine::Vec2 size = {360, 18});
 
 // The parts of the layout, by screen (hub_layout_*.cpp).
 void build_town_screens(engine::Scene& scene, const HubSprites& sprites, HubScreens& out);

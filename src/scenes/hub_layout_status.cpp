@@ -77,13 +77,16 @@ void build_status_parts(engine::Scene& scene, const HubSprites& sprites, const I
   w.text_info[0] = inventory.labels.hero_name;
   w.text_info[1] = inventory.labels.coins_caption;
   w.text_stats = inventory.labels.stat_captions;
-  add_bars(screen, {300, 272}, w.sliderH_inventory[0], w.sliderM_inventory[0], w.sliderE_inventory[0]);
-  w.market_button = &add_button(screen, "Handler_OpenMarket", {150, -300}, {200, 60}, sprites.market);
+  // In the header, between the hero's name and the coins.
+  add_bars(screen, {50, 328}, w.sliderH_inventory[0], w.sliderM_inventory[0], w.sliderE_inventory[0],
+           {280, 14});
+  // In the row of buttons under the bag, left of the shop's.
+  w.market_button = &add_button(screen, "Handler_OpenMarket", {120, -300}, {190, 60}, sprites.market);
   scene.bind(*w.market_button, "Game.Handler_OpenMarket");
-  add_caption(*w.market_button, 22);
-  w.reset_button = &add_button(screen, "Reset_stats", {370, -300}, {200, 60}, sprites.reset);
+  add_caption(*w.market_button, 20);
+  w.reset_button = &add_button(screen, "Reset_stats", {330, -300}, {190, 60}, sprites.reset);
   scene.bind(*w.reset_button, "Game.Reset_stats");
-  add_caption(*w.reset_button, 22);
+  add_caption(*w.reset_button, 20);
   add_back_button(scene, screen, sprites, out);
   // Drawn last, so that they lie over everything else on the screen.
   build_market(scene, sprites, screen, w);

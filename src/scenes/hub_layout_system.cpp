@@ -41,7 +41,7 @@ Node& labelled(Node& parent, std::string name, Vec2 at, Vec2 size, const std::st
 void build_settings(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
   hub::Wiring& w = out.wiring;
   Node& screen = system_screen(scene, sprites, 0, out);
-  w.text_action0 = {&title(screen), &body(screen, {0, 200}, {1000, 260})};
+  w.text_action0 = {&title(screen), &body(screen, {0, 90}, {1000, 260})};
   // Each language by its own name, so a player can find theirs in any of them.
   constexpr const char* kLanguages[][2] = {
       {"rus", "Русский"}, {"eng", "English"}, {"portu", "Português"}, {"spa", "Español"}};
@@ -53,10 +53,8 @@ void build_settings(engine::Scene& scene, const HubSprites& sprites, HubScreens&
     scene.bind(button, fmt::format("Game.Lang_{}", kLanguages[i][0]));
     w.image_action0[i] = &button;
   }
-  w.site_button = &add_button(screen, "OpenSite", {-170, -250}, {280, 80}, sprites.site);
-  scene.bind(*w.site_button, "Game.OpenSite");
-  w.page_button = &add_button(screen, "OpenPage", {170, -250}, {280, 80}, sprites.page);
-  scene.bind(*w.page_button, "Game.OpenPage");
+  scene.bind(add_button(screen, "OpenSite", {-170, -250}, {280, 80}, sprites.site), "Game.OpenSite");
+  scene.bind(add_button(screen, "OpenPage", {170, -250}, {280, 80}, sprites.page), "Game.OpenPage");
   add_back_button(scene, screen, sprites, out);
 }
 
@@ -69,7 +67,7 @@ void build_card(engine::Scene& scene, const HubSprites& sprites, Node& screen, s
   w.object_action1[card + 2] = &panel;
   hub::Nodes3& texts = card == 0 ? w.text_obj2_action1 : w.text_obj3_action1;
   texts[0] = &title(panel);
-  texts[1] = &body(panel, {0, 190}, {900, 150});
+  texts[1] = &body(panel, {0, 145}, {900, 150});
   w.canvas_action1[card] = &add(panel, "rewards", {0, 10}, {600, 200});
   // The inventory binds its claim handler to this button at scene start.
   Node& claim = labelled(panel, card == 0 ? "Handler_quest0" : "Handler_quest1", {0, -240}, {320, 70},
@@ -108,7 +106,7 @@ void build_gate(engine::Scene& scene, const HubSprites& sprites, HubScreens& out
   hub::Wiring& w = out.wiring;
   Node& screen = system_screen(scene, sprites, 2, out);
   w.text_action2[0] = &title(screen);
-  w.text_action2[1] = &body(screen, {0, 200}, {1000, 330});
+  w.text_action2[1] = &body(screen, {0, 55}, {1000, 330});
   Node& enter =
       labelled(screen, "Handler_chapter1", {-180, -250}, {300, 80}, sprites.pictures.sprite_button[0]);
   scene.bind(enter, "Game.Handler_chapter1");
@@ -123,7 +121,7 @@ void build_gate(engine::Scene& scene, const HubSprites& sprites, HubScreens& out
 void build_no_network(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
   hub::Wiring& w = out.wiring;
   Node& screen = system_screen(scene, sprites, 3, out);
-  w.text_action3 = {&title(screen), &body(screen, {0, 200}, {1000, 360})};
+  w.text_action3 = {&title(screen), &body(screen, {0, 40}, {1000, 360})};
   add_back_button(scene, screen, sprites, out);
 }
 
@@ -131,7 +129,7 @@ void build_offer(engine::Scene& scene, const HubSprites& sprites, HubScreens& ou
   hub::Wiring& w = out.wiring;
   Node& screen = system_screen(scene, sprites, 4, out);
   w.text_action4[0] = &title(screen);
-  w.text_action4[1] = &body(screen, {0, 210}, {1000, 360});
+  w.text_action4[1] = &body(screen, {0, 40}, {1000, 360});
   // The advertising rewards bind the accept button.
   Node& accept =
       labelled(screen, "Handler_watchad", {-150, -200}, {260, 80}, sprites.pictures.sprite_button[1]);

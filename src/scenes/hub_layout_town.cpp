@@ -51,10 +51,8 @@ void build_map(engine::Scene& scene, const HubSprites& sprites, HubScreens& out)
     marker->set_active(false);
   }
   w.object_map0 = {&to_gate, &to_home};
-  w.board_button = &add_button(map, "Action1", {530, 300}, {180, 80}, sprites.board);
-  scene.bind(*w.board_button, "Game.Action1");
-  w.settings_button = &add_button(map, "Action0", {530, -300}, {180, 80}, sprites.settings);
-  scene.bind(*w.settings_button, "Game.Action0");
+  scene.bind(add_button(map, "Action1", {530, 300}, {180, 80}, sprites.board), "Game.Action1");
+  scene.bind(add_button(map, "Action0", {530, -300}, {180, 80}, sprites.settings), "Game.Action0");
   Node& gift = add_button(map, "Action4", {560, 170}, {110, 110}, sprites.pictures.sprite_event[0]);
   scene.bind(gift, "Game.Action4");
   gift.set_active(false);

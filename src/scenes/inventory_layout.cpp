@@ -21,7 +21,7 @@ constexpr Vec2 kBagFrameSize{420, 420};
 
 constexpr Vec2 kHeroNameAt{-300, 310};
 constexpr Vec2 kLevelAt{-570, 300};
-constexpr Vec2 kCoinsCaptionAt{300, 310};
+constexpr Vec2 kCoinsCaptionAt{285, 310};
 constexpr Vec2 kCoinsAt{450, 310};
 constexpr Vec2 kSuitAt{-580, 150};
 constexpr Vec2 kToggleAt{-300, -220};
