@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/driver.h"
+#include "engine/node.h"
 #include "engine/storage.h"
 #include "scenes/game_run.h"
 #include "state/load.h"
@@ -90,6 +91,25 @@ std::string repeated(const std::string& stream, int value, int count) {
 }
 
 const char* const kEnter = "press Handler_portal0\npress Handler_dung\npress Dung0_enter\n";
+
+// The reward panel lies over everything else of its dungeon screen and takes the presses meant for it; a
+// run leaves the screen by the panel's exit alone.
+TEST(DungeonPlay, TheRewardPanelIsOnTopAndTheExitIsTheOnlyWayOut) {
+  Play play(hero());
+  const engine::Node& canvas = play.game->engine.scene()->canvas();
+  for (const char* screen : {"dungeon0", "dungeon1"}) {
+    SCOPED_TRACE(screen);
+    const engine::Node& panel = *canvas.child(screen);
+    const engine::Node& last = *panel.children().back();
+    EXPECT_TRUE(last.name().ends_with("_reward"));
+    EXPECT_TRUE(last.blocks_presses);
+    for (const auto& child : panel.children()) {
+      if (child->name() == "Map0") {
+        EXPECT_FALSE(child->active());
+      }
+    }
+  }
+}
 
 TEST(DungeonPlay, TheDefaultHeroFallsToTheFirstGoblin) {
   Play play(hero());
