@@ -82,6 +82,7 @@ TEST(ShopPlay, OneCoinShortShowsTheNoticeAndGetCoinsOpensTheMarketInFront) {
   EXPECT_EQ(p.lines[1]["item"], nlohmann::json::array());
   EXPECT_EQ(p.lines[1]["ad_type"], "money");
   EXPECT_EQ(buttons_under(p.lines[2], "overlay/"), Ids{});
+  EXPECT_EQ(text_at(p.lines[2], "canvas/status_screen/market/amount1"), "8000 coins");
   EXPECT_EQ(
       buttons_under(p.lines[2], "canvas/status_screen/market/"),
       (Ids{"Handler_watchad", "BuyConsumable0", "BuyConsumable1", "BuyConsumable2", "Handler_CloseMarket"}));
@@ -119,6 +120,14 @@ TEST(ShopPlay, TheArmourTabShowsItsGoodsAlone) {
   Ids armour;
   for (int n = 12; n <= 41; ++n) armour.push_back("Item" + std::to_string(n));
   EXPECT_EQ(buttons_under(p.lines[0], kShelf), weapons);
+  // The town writes the shop's captions as it shows the status screen.
+  const std::pair<const char*, const char*> captions[] = {
+      {"canvas/status_screen/Handler_OpenShop/shop_label", "Shop"},
+      {"canvas/status_screen/shop_panel/Shop_weapon/tab_label", "Weapon"},
+      {"canvas/status_screen/shop_panel/Shop_armor/tab_label", "Armor"},
+      {"canvas/status_screen/shop_panel/Shop_other/tab_label", "Items"},
+  };
+  for (const auto& [path, caption] : captions) EXPECT_EQ(text_at(p.lines[0], path), caption) << path;
   EXPECT_EQ(enabled_under(p.lines[0], "canvas/status_screen/shop_panel/Shop_"),
             (Ids{"Shop_armor", "Shop_other"}));
 
