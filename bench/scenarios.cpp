@@ -10,6 +10,7 @@
 #include "engine/sdl/sdl_context.h"
 #include "engine/storage.h"
 #include "engine/view.h"
+#include "hub/game.h"
 #include "scenes/game_run.h"
 #include "state/load.h"
 #include "state/save.h"
@@ -88,6 +89,19 @@ std::function<void()> prologue_fight() {
 std::function<void()> idle(std::string_view name, bool full_bag) {
   auto game = std::make_shared<MainScene>(name, full_bag);
   return [game] { game->run->frame(); };
+}
+
+// The town's map with the gift offer counting down: its message is written again once a second.
+std::function<void()> town_gift_offer() {
+  auto game = std::make_shared<MainScene>("gift", false);
+  hub::Game& town = *game->scene().controller<hub::Game>();
+  return [game, &town] {
+    if (town.timer_event_int < 2) {
+      town.timer_event2_float = 1.5F;
+      town.timer_event2_int = 1;
+    }
+    game->run->frame();
+  };
 }
 
 std::function<void()> shop_idle() {
@@ -203,6 +217,8 @@ const std::vector<Scenario>& scenarios() {
        [] { return idle("empty", false); }},
       {"idle_full_bag", "a main-scene frame that changes nothing, 16 items and 7 worn",
        [] { return idle("full", true); }},
+      {"town_gift_offer", "a main-scene frame on the town map, the gift offer counting down",
+       town_gift_offer},
       {"idle_shop_open", "a main-scene frame that changes nothing, the shop open", shop_idle},
       {"press", "a press on the view toggle and the frame after it", press},
       {"fight", "a main-scene frame of a running fight, a strike every 90 frames", fight},
