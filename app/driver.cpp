@@ -5,6 +5,7 @@
 #include <cmath>
 #include <istream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -74,6 +75,7 @@ class Driver {
     if (command == "screen") return print_screen(w);
     if (command == "network") return network(w);
     if (command == "store") return store(w);
+    if (command == "ads") return ads(w);
     if (command == "screenshot") return screenshot(w);
     return "unknown command '" + command + "'";
   }
@@ -204,6 +206,29 @@ class Driver {
   Error store(const Words& w) {
     if (w.size() != 2 || (w[1] != "ok" && w[1] != "cancel")) return "usage: store ok|cancel";
     run_.store.cancel = w[1] == "cancel";
+    return std::nullopt;
+  }
+
+  // `ads` prints the journal; `ads fill|empty [UNIT...]` and `ads delay S` steer loads sent from then on.
+  Error ads(const Words& w) {
+    auto& network = run_.ads;
+    if (w.size() == 1) {
+      out_ << nlohmann::json{{"ads", network.journal()}}.dump() << '\n';
+      return std::nullopt;
+    }
+    if (w[1] == "delay") {
+      const auto s = w.size() == 3 ? parse_number<float>(w[2]) : std::nullopt;
+      if (!s || *s < 0 || *s > 3600) return "usage: ads delay S (S seconds from 0 to 3600)";
+      network.set_delay(*s);
+      return std::nullopt;
+    }
+    if (w[1] != "fill" && w[1] != "empty") return "usage: ads | ads fill|empty [UNIT...] | ads delay S";
+    const bool fill = w[1] == "fill";
+    for (std::size_t i = 2; i < w.size(); ++i) {
+      if (!network.knows(w[i])) return "no ad unit '" + w[i] + "' in the settings";
+    }
+    if (w.size() == 2) network.set_fill(fill);
+    for (std::size_t i = 2; i < w.size(); ++i) network.set_fill(w[i], fill);
     return std::nullopt;
   }
 

@@ -105,6 +105,9 @@ TEST_F(DriverFixture, BadLinesNameTheLineAndTheReason) {
       {"network maybe\n", "line 1: usage: network on|off"},
       {"store maybe\n", "line 1: usage: store ok|cancel"},
       {"store\n", "line 1: usage: store ok|cancel"},
+      {"ads fill coins-2 coins-3\n", "line 1: no ad unit 'coins-3' in the settings"},
+      {"ads delay -1\n", "line 1: usage: ads delay S"},
+      {"ads full\n", "line 1: usage: ads | ads fill|empty"},
       {"screenshot a.png\n", "line 1: this build cannot take screenshots"},
   };
   for (const auto& c : cases) {
@@ -200,6 +203,22 @@ TEST_F(DriverFixture, NetworkSwitchesTheSimulatedReachability) {
   EXPECT_FALSE(run->network.reachable());
   ASSERT_EQ(play("network on\n").status, 0);
   EXPECT_TRUE(run->network.reachable());
+}
+
+TEST_F(DriverFixture, AdsSteerTheSimulatedNetworkPerUnitAndPrintItsJournal) {
+  ASSERT_EQ(play("ads empty\nads fill coins-2\nads delay 0.5\n").status, 0);
+  std::string results;
+  for (const char* unit : {"coins-2", "coins-4"}) {
+    run->ads.load(services::AdFormat::interstitial, unit, run->ads.create_request(),
+                  [&](services::AdRef ad, auto error) { results += ad ? "ad;" : error->text + ";"; });
+  }
+  const auto r = play("seconds 0.5\nads\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(results, "ad;no fill (unit coins-4);");
+  const auto journal = nlohmann::json::parse(r.out)["ads"];
+  ASSERT_GE(journal.size(), 4U);
+  EXPECT_EQ(journal[journal.size() - 2], "loaded coins-2");
+  EXPECT_EQ(journal.back(), "no-fill coins-4");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "engine/storage.h"
 #include "hub/purchase_shared.h"
+#include "services/ads.h"
 #include "services/browser.h"
 #include "services/network.h"
 #include "services/store.h"
@@ -24,6 +25,8 @@ struct Context {
   // them sells nothing.
   services::Store* store = nullptr;
   hub::PurchaseShared* purchases = nullptr;
+  // The ad network of the game run; a scene built without it shows no ads.
+  services::AdNetwork* ads = nullptr;
 };
 
 }  // namespace wq::scenes

@@ -11,6 +11,7 @@
 #include "hub/purchase_shared.h"
 #include "services/browser.h"
 #include "services/network.h"
+#include "services/simulated_ads.h"
 #include "services/store_simulated.h"
 #include "state/load.h"
 
@@ -40,6 +41,7 @@ class GameRun {
   std::unique_ptr<engine::Storage> storage;
   state::Load load;
   engine::Engine engine;
+  services::SimulatedAds ads;
 };
 
 }  // namespace wq::scenes

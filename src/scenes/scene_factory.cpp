@@ -8,10 +8,10 @@ namespace wq::scenes {
 std::unique_ptr<engine::Scene> build_scene(int index, engine::Engine& engine, state::Load& load,
                                            engine::Storage& storage, services::Network& network,
                                            services::Browser& browser, services::Store* store,
-                                           hub::PurchaseShared* purchases) {
+                                           hub::PurchaseShared* purchases, services::AdNetwork* ads) {
   if (index < kBootScene || index > kMainScene) return nullptr;
   auto scene = std::make_unique<engine::Scene>(index);
-  Context context{engine, *scene, load, storage, network, browser, store, purchases};
+  Context context{engine, *scene, load, storage, network, browser, store, purchases, ads};
   switch (index) {
     case kBootScene:
       build_boot_scene(context);

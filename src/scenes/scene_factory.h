@@ -6,6 +6,7 @@
 #include "engine/scene.h"
 #include "engine/storage.h"
 #include "hub/purchase_shared.h"
+#include "services/ads.h"
 #include "services/browser.h"
 #include "services/network.h"
 #include "services/store.h"
@@ -22,6 +23,7 @@ inline constexpr int kMainScene = 2;
 std::unique_ptr<engine::Scene> build_scene(int index, engine::Engine& engine, state::Load& load,
                                            engine::Storage& storage, services::Network& network,
                                            services::Browser& browser, services::Store* store = nullptr,
-                                           hub::PurchaseShared* purchases = nullptr);
+                                           hub::PurchaseShared* purchases = nullptr,
+                                           services::AdNetwork* ads = nullptr);
 
 }  // namespace wq::scenes
