@@ -85,9 +85,14 @@ state::Save hero() {
 }
 
 std::string repeated(const std::string& stream, int value, int count) {
-  std::string line = "rolls " + stream;
-  for (int i = 0; i < count; ++i) line += " " + std::to_string(value);
-  return line + "\n";
+  std::string line = "rolls ";
+  line += stream;
+  for (int i = 0; i < count; ++i) {
+    line += ' ';
+    line += std::to_string(value);
+  }
+  line += '\n';
+  return line;
 }
 
 const char* const kEnter = "press Handler_portal0\npress Handler_dung\npress Dung0_enter\n";
@@ -149,8 +154,14 @@ TEST(DungeonPlay, TheDefaultHeroFallsToTheFirstGoblin) {
 
 // Agility 20 and attack 1600: roll 22 is a critical hit that fells every goblin at once; roll 0 a dodge.
 std::string winning_run() {
-  std::string script = "rolls Dung0.attack 22 22 22 22 22 22\n" + repeated("Dung0.dodge", 0, 300) + kEnter;
-  for (int n = 0; n < 6; ++n) script += "press Goblin" + std::to_string(n) + "_start\nseconds 3\n";
+  std::string script = "rolls Dung0.attack 22 22 22 22 22 22\n";
+  script += repeated("Dung0.dodge", 0, 300);
+  script += kEnter;
+  for (int n = 0; n < 6; ++n) {
+    script += "press Goblin";
+    script += std::to_string(n);
+    script += "_start\nseconds 3\n";
+  }
   return script;
 }
 

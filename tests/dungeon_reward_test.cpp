@@ -261,8 +261,8 @@ TEST(DungeonReward, EachOfTheTwentyTwoDrawsInBothDungeons) {
       EXPECT_EQ(dungeon.wiring().object_loot[2]->picture,
                 dungeon.wiring().sprite_loot[static_cast<std::size_t>(c.icon)]);
       EXPECT_EQ(dungeon.item_name(), c.name);
-      EXPECT_TRUE(dungeon.item_descript().ends_with(" Price: " + std::to_string(c.price) + " coins"))
-          << dungeon.item_descript();
+      const std::string price_line = std::string(" Price: ") + std::to_string(c.price) + " coins";
+      EXPECT_TRUE(dungeon.item_descript().ends_with(price_line)) << dungeon.item_descript();
     }
   }
 }
