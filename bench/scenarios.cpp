@@ -10,6 +10,7 @@
 #include "engine/sdl/sdl_context.h"
 #include "engine/storage.h"
 #include "engine/view.h"
+#include "engine/view_changes.h"
 #include "hub/game.h"
 #include "scenes/game_run.h"
 #include "state/load.h"
@@ -192,8 +193,10 @@ struct Offscreen {
 std::function<void()> window_frame() {
   auto game = std::make_shared<MainScene>("window", true);
   auto screen = std::make_shared<Offscreen>();
-  return [game, screen] {
+  auto changes = std::make_shared<engine::ViewChanges>();
+  return [game, screen, changes] {
     game->run->frame();
+    if (!changes->update(game->scene())) return;
     screen->drawer->draw(game->scene());
     SDL_RenderPresent(screen->renderer.get());
   };

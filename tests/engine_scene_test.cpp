@@ -335,5 +335,91 @@ TEST_F(EngineFixture, ReachableButtonsAreTheOnesOnTopAtTheirCentre) {
   for (Node* n : reachable_buttons(scene)) EXPECT_EQ(hit_test(scene, view_centre(scene, *n)), n);
 }
 
+// In a window a press acts on release, over the button it went down on.
+TEST_F(EngineFixture, PointerPressesActOnReleaseOverTheSameButton) {
+  Scene& scene = *engine.scene();
+  int presses = 0;
+  Node& a = make_button(scene.canvas(), "a", {-300, 0}, {100, 100});  // view 290..390, 310..410
+  make_button(scene.canvas(), "b", {300, 0}, {100, 100}).button->add_listener([&] { presses += 10; });
+  a.button->add_listener([&] { ++presses; });
+  const Vec2 on_a{340, 360};
+  const Vec2 on_b{940, 360};
+  struct Case {
+    const char* what;
+    Vec2 down;
+    Vec2 up;
+    int presses;
+  };
+  const Case cases[] = {
+      {"down and up on a", on_a, on_a, 1},
+      {"down on a, up on b", on_a, on_b, 0},
+      {"down on a, up on nothing", on_a, {640, 700}, 0},
+      {"down on nothing, up on a", {640, 700}, on_a, 0},
+  };
+  for (const Case& c : cases) {
+    presses = 0;
+    engine.pointer_down(c.down);
+    EXPECT_EQ(presses, 0) << c.what;
+    engine.pointer_up(c.up);
+    EXPECT_EQ(presses, c.presses) << c.what;
+  }
+  // A release with no press before it, and a button gone before the release.
+  presses = 0;
+  EXPECT_EQ(engine.pointer_up(on_a), nullptr);
+  engine.pointer_down(on_a);
+  scene.destroy(a);
+  engine.frame(0.016F);
+  Node& again = make_button(scene.canvas(), "a", {-300, 0}, {100, 100});
+  again.button->add_listener([&] { ++presses; });
+  EXPECT_EQ(engine.pointer_up(on_a), nullptr);
+  EXPECT_EQ(presses, 0);
+}
+
+// A double click on an item opens its card once: the second click does not
+// press the backdrop the first one brought up, but repeats on a button that
+// was there already.
+TEST_F(EngineFixture, TheSecondClickOfADoubleClickLeavesWhatTheFirstOpened) {
+  Scene& scene = *engine.scene();
+  int opened = 0;
+  int closed = 0;
+  Node& item = make_button(scene.canvas(), "item", {0, 0}, {100, 100});
+  item.button->add_listener([&] {
+    ++opened;
+    Node& backdrop = scene.overlay().add_child("backdrop");
+    backdrop.size = {1280, 720};
+    backdrop.blocks_presses = true;
+    backdrop.button.emplace().add_listener([&] {
+      ++closed;
+      scene.destroy(*scene.overlay().find("backdrop"));
+    });
+  });
+  const Vec2 centre{640, 360};
+  engine.pointer_down(centre);
+  engine.pointer_up(centre);
+  engine.pointer_down(centre, true);
+  engine.pointer_up(centre);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 0);
+  engine.pointer_down(centre);  // a later single click closes it
+  engine.pointer_up(centre);
+  EXPECT_EQ(closed, 1);
+
+  engine.frame(0.016F);
+  engine.pointer_down(centre);
+  engine.pointer_up(centre);
+  engine.pointer_down(centre);
+  engine.pointer_up(centre);
+  EXPECT_EQ(closed, 2);
+  int points = 0;
+  engine.frame(0.016F);
+  item.button->remove_all_listeners();
+  item.button->add_listener([&] { ++points; });
+  for (bool repeat : {false, true}) {
+    engine.pointer_down(centre, repeat);
+    engine.pointer_up(centre);
+  }
+  EXPECT_EQ(points, 2);
+}
+
 }  // namespace
 }  // namespace wq::engine

@@ -325,8 +325,8 @@ TEST(SdlPressPoint, MapsClicksAndTouchesThroughTheLetterbox) {
   }
 }
 
-// Plays the window on SDL's dummy driver: a click queued on the first frame
-// reaches the button, and a quit queued later ends the loop.
+// Plays the window on SDL's dummy driver: a click (down and up) queued on the
+// first frame reaches the button, and a quit queued later ends the loop.
 class ScriptedPlayer : public Controller {
  public:
   ScriptedPlayer() : Controller("Player") {}
@@ -338,6 +338,8 @@ class ScriptedPlayer : public Controller {
       e.button.button = SDL_BUTTON_LEFT;
       e.button.x = 100;
       e.button.y = 100;
+      SDL_PushEvent(&e);
+      e.type = SDL_MOUSEBUTTONUP;
     } else if (frames == 3) {
       e.type = SDL_QUIT;
     } else {

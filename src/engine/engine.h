@@ -52,6 +52,15 @@ class Engine {
   // Returns the node that took the press, if any.
   Node* press_at(Vec2 view_point);
 
+  // A pointer going down and coming up, as in a window: the press acts on
+  // release, on the node it went down on, when it is still the one under the
+  // pointer. `repeat` marks the later clicks of a double click (or a quick
+  // second tap): those never press what the click before them brought up, so
+  // a double click opens a card once and leaves it open.
+  void pointer_down(Vec2 view_point, bool repeat = false);
+  // The node pressed, if any.
+  Node* pointer_up(Vec2 view_point);
+
   // Set when a scene could not be built (a handler name that no one has).
   const std::string& error() const { return error_; }
 
@@ -65,6 +74,15 @@ class Engine {
   float frame_seconds_ = 0;
   std::uint64_t frames_ = 0;
   std::string error_;
+
+  struct Held {
+    const Node* root = nullptr;
+    std::uint64_t serial = 0;
+  };
+  std::optional<Held> held_;
+  // The last serial of each tree when the latest press acted.
+  std::uint64_t canvas_serial_at_press_ = 0;
+  std::uint64_t overlay_serial_at_press_ = 0;
 };
 
 }  // namespace wq::engine

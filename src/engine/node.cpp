@@ -27,6 +27,8 @@ Node::Node(std::string name) : name_(std::move(name)) {}
 Node& Node::add_child(std::string name) {
   auto node = std::make_unique<Node>(std::move(name));
   node->parent_ = this;
+  Node& top = const_cast<Node&>(root());
+  node->serial_ = ++top.last_serial_;
   children_.push_back(std::move(node));
   tree_changed();
   return *children_.back();
@@ -50,11 +52,15 @@ void Node::tree_changed() {
   ++root->tree_revision_;
 }
 
-std::uint64_t Node::tree_revision() const {
-  const Node* root = this;
-  while (root->parent_ != nullptr) root = root->parent_;
-  return root->tree_revision_;
+const Node& Node::root() const {
+  const Node* top = this;
+  while (top->parent_ != nullptr) top = top->parent_;
+  return *top;
 }
+
+std::uint64_t Node::tree_revision() const { return root().tree_revision_; }
+
+std::uint64_t Node::last_serial() const { return root().last_serial_; }
 
 std::size_t Node::sibling_index() const {
   if (parent_ == nullptr) return 0;

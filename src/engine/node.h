@@ -129,6 +129,12 @@ class Node {
   // (a node added, moved in its siblings, shown, hidden or destroyed), so
   // that what is derived from the tree is rebuilt only when it moved.
   std::uint64_t tree_revision() const;
+  // Numbers the nodes of one tree in the order they were made (the root is 0),
+  // so a node kept by pointer can be told from a later one at its address.
+  std::uint64_t serial() const { return serial_; }
+  // The highest serial given out in this node's tree.
+  std::uint64_t last_serial() const;
+  const Node& root() const;
 
  private:
   void tree_changed();
@@ -139,6 +145,8 @@ class Node {
   bool active_ = true;
   bool destroyed_ = false;
   std::uint64_t tree_revision_ = 0;  // kept on the root
+  std::uint64_t serial_ = 0;
+  std::uint64_t last_serial_ = 0;  // kept on the root
 };
 
 }  // namespace wq::engine

@@ -18,6 +18,14 @@ bool in_view(const Scene& scene, const Node& node) {
   return r.x <= kViewWidth && r.x + r.w >= 0 && r.y <= kViewHeight && r.y + r.h >= 0;
 }
 
+bool may_show(const Scene& scene, const Node& node) {
+  // How far a text without a box may reach out from its centre.
+  constexpr float kTextReach = 640;
+  const ViewRect r = view_rect(scene, node);
+  const float grow = node.size.x > 0 && node.size.y > 0 ? 0 : kTextReach;
+  return r.x <= kViewWidth + grow && r.x + r.w >= -grow && r.y <= kViewHeight + grow && r.y + r.h >= -grow;
+}
+
 std::vector<const Node*> drawing_order(const Scene& scene) { return scene.drawing_order(); }
 
 Node* hit_test(Scene& scene, Vec2 view_point) {

@@ -21,6 +21,10 @@ ViewRect view_rect(const Scene& scene, const Node& node);
 Vec2 view_centre(const Scene& scene, const Node& node);
 // Whether the node's box (its centre, for a node without size) lies in the view.
 bool in_view(const Scene& scene, const Node& node);
+// Whether drawing the node can put anything in the view: its box meets the
+// view or, for a node without size (a text drawn around its centre), its
+// centre lies within reach of it.
+bool may_show(const Scene& scene, const Node& node);
 // Visible nodes in drawing order: the canvas, then the overlay on top.
 std::vector<const Node*> drawing_order(const Scene& scene);
 // The top-most visible node under the point that is a button or a backdrop.

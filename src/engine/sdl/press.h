@@ -13,4 +13,12 @@ namespace wq::engine::sdl {
 // any other event.
 std::optional<Vec2> press_point(const SDL_Event& event);
 
+// A left button or a finger going down or coming up, at its view point, as
+// press_point reads it; nothing for any other event.
+struct PointerEvent {
+  bool down = true;
+  Vec2 point;
+};
+std::optional<PointerEvent> pointer_event(const SDL_Event& event);
+
 }  // namespace wq::engine::sdl

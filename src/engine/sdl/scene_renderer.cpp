@@ -47,9 +47,10 @@ void SceneRenderer::clear() {
 void SceneRenderer::draw(const Scene& scene) {
   clear();
   pictures_.begin_frame();
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   fill({0, 0, kViewWidth, kViewHeight}, kBackground);
-  for (const Node* node : drawing_order(scene)) draw_node(*node, view_rect(scene, *node));
+  for (const Node* node : scene.drawing_order()) {
+    if (may_show(scene, *node)) draw_node(*node, view_rect(scene, *node));
+  }
 }
 
 void SceneRenderer::draw_node(const Node& node, const ViewRect& box) {
@@ -143,14 +144,20 @@ void SceneRenderer::draw_text(const TextKey& key, float alpha, const ViewRect& b
   SDL_RenderCopyF(renderer_, text->texture.get(), nullptr, &dst);
 }
 
-void SceneRenderer::fill(const ViewRect& box, Color colour) {
+// Blending an opaque colour gives the same pixels at several times the cost.
+void SceneRenderer::set_colour(Color colour) {
+  SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+}
+
+void SceneRenderer::fill(const ViewRect& box, Color colour) {
+  set_colour(colour);
   const SDL_FRect r = to_frect(box);
   SDL_RenderFillRectF(renderer_, &r);
 }
 
 void SceneRenderer::outline(const ViewRect& box, Color colour) {
-  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  set_colour(colour);
   const SDL_FRect r = to_frect(box);
   SDL_RenderDrawRectF(renderer_, &r);
 }

@@ -73,6 +73,7 @@ class SceneRenderer {
   void draw_bar(const BarPart& bar, const ViewRect& box, const Look& look);
   void draw_input(const InputPart& input, const ViewRect& box, const Look& look);
   void draw_text(const TextKey& key, float alpha, const ViewRect& box, Place place);
+  void set_colour(Color colour);
   void fill(const ViewRect& box, Color colour);
   void outline(const ViewRect& box, Color colour);
   void clip_to(const ViewRect& box);

@@ -1,5 +1,9 @@
 #include "engine/sdl/window.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 
@@ -7,6 +11,7 @@
 #include "engine/sdl/press.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_context.h"
+#include "engine/view_changes.h"
 
 namespace wq::engine::sdl {
 namespace {
@@ -35,12 +40,101 @@ bool shows_nothing() {
   return asked == nullptr || std::string_view(asked).find(driver) == std::string_view::npos;
 }
 
+// A GL driver that rasterises on the processor draws every frame slower and
+// in far more memory than SDL's own software renderer on the window surface.
+bool gl_is_software(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+  if (std::string_view(info.name).find("opengl") == std::string_view::npos) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (get_string == nullptr) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = get_string(kGlRenderer);
+  if (name == nullptr) return false;
+  const std::string_view gl(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (gl.find(soft) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// Without a graphics device node GL can only rasterise on the processor;
+// asking it would load that rasteriser (tens of megabytes) for nothing.
+bool has_graphics_device() {
+  std::error_code ec;
+  if (::access("/dev/nvidiactl", R_OK | W_OK) == 0) return true;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if ((name.starts_with("renderD") || name.starts_with("card")) &&
+        ::access(entry.path().c_str(), R_OK | W_OK) == 0)
+      return true;
+  }
+  return false;
+}
+
 RendererHandle make_renderer(SDL_Window* window, bool vsync) {
   const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  RendererHandle renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync));
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  RendererHandle renderer;
+  if (has_graphics_device()) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync));
+  if (renderer && gl_is_software(renderer.get())) renderer.reset();
+  if (!renderer) {
+    // Straight into the window's own pixels, not through a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  }
   return renderer;
 }
+
+bool needs_redraw(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A second tap this soon after the last one, and this near it, is the second
+// half of a double tap.
+constexpr Uint32 kDoubleTapMs = 400;
+constexpr float kDoubleTapReach = 40;
+
+class Pointer {
+ public:
+  void handle(Engine& engine, const SDL_Event& event) {
+    const auto pointer = pointer_event(event);
+    if (!pointer) return;
+    if (!pointer->down) {
+      engine.pointer_up(pointer->point);
+      return;
+    }
+    bool repeat = false;
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+      repeat = event.button.clicks >= 2;
+    } else {
+      const Vec2 d = pointer->point - last_tap_;
+      repeat = tapped_ && event.tfinger.timestamp - last_tap_ms_ <= kDoubleTapMs &&
+               d.x * d.x + d.y * d.y <= kDoubleTapReach * kDoubleTapReach;
+      tapped_ = true;
+      last_tap_ = pointer->point;
+      last_tap_ms_ = event.tfinger.timestamp;
+    }
+    engine.pointer_down(pointer->point, repeat);
+  }
+
+ private:
+  bool tapped_ = false;
+  Vec2 last_tap_;
+  Uint32 last_tap_ms_ = 0;
+};
 
 }  // namespace
 
@@ -61,28 +155,53 @@ int run_window(Engine& engine, const WindowOptions& options) {
 
   engine.ensure_started();
   const auto ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto frame_ticks = static_cast<Uint64>(ticks_per_second * kPacedFrameSeconds);
   Uint64 last = SDL_GetPerformanceCounter();
+  Uint64 next_frame = last;
+  ViewChanges changes;
+  Pointer pointer;
+  const Scene* drawn_scene = nullptr;
+  bool redraw = true;
+  auto handle = [&](const SDL_Event& event) {
+    if (needs_redraw(event)) redraw = true;
+    pointer.handle(engine, event);
+  };
   for (;;) {
+    // Asleep until the next frame is due or input arrives.
     SDL_Event event;
+    const Uint64 before = SDL_GetPerformanceCounter();
+    if (before < next_frame) {
+      const auto wait_ms =
+          static_cast<int>(static_cast<double>(next_frame - before) * 1000 / ticks_per_second);
+      if (SDL_WaitEventTimeout(&event, std::max(wait_ms, 1)) != 0) {
+        if (event.type == SDL_QUIT) return 0;
+        handle(event);
+      }
+    }
     while (SDL_PollEvent(&event) != 0) {
       if (event.type == SDL_QUIT) return 0;
-      if (auto point = press_point(event)) engine.press_at(*point);
+      handle(event);
     }
     const Uint64 now = SDL_GetPerformanceCounter();
+    if (now < next_frame) continue;
+    // Behind by more than a frame (a stall): start counting again from now.
+    next_frame = now - next_frame > frame_ticks ? now + frame_ticks : next_frame + frame_ticks;
     engine.frame(static_cast<float>(static_cast<double>(now - last) / ticks_per_second));
     last = now;
     if (!engine.error().empty()) return failed(engine.error());
 
-    if (const Scene* scene = engine.scene()) {
+    const Scene* scene = engine.scene();
+    if (scene != drawn_scene) redraw = true;
+    if (scene != nullptr && changes.update(*scene)) redraw = true;
+    if (!redraw) continue;
+    redraw = false;
+    drawn_scene = scene;
+    if (scene != nullptr) {
       drawer.draw(*scene);
     } else {
       drawer.clear();
     }
     SDL_RenderPresent(renderer.get());
-
-    // Vsync may be off or ignored (a hidden window); do not spin a core.
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks_per_second;
-    if (spent < kPacedFrameSeconds) SDL_Delay(static_cast<Uint32>((kPacedFrameSeconds - spent) * 1000));
   }
 }
 
