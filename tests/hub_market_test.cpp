@@ -203,8 +203,11 @@ TEST(HubMarket, TheStoresRefusalsAreLoggedAndPayNothing) {
 TEST(HubMarket, AnUnknownPurchaseIsCompletedAndPaysNothing) {
   HubGame hub(english());
   hub.frames(1);
-  const services::ProcessingResult answer = manager(hub).ProcessPurchase(
-      {{{"money999", services::ProductType::consumable}, true, "r", "money999"}});
+  services::PurchaseEvent unknown;
+  unknown.product.definition.id = "money999";
+  unknown.product.receipt = "r";
+  unknown.product.store_specific_id = "money999";
+  const services::ProcessingResult answer = manager(hub).ProcessPurchase(unknown);
   EXPECT_EQ(answer, services::ProcessingResult::complete);
   EXPECT_TRUE(hub.run->log.contains("ProcessPurchase: FAIL. Unrecognized product: 'money999'"));
   EXPECT_EQ(hub.load().money, 0);

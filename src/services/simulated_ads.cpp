@@ -167,7 +167,7 @@ void SimulatedAds::show(SimAd& ad, std::function<void(const AdReward&)> on_rewar
   close.picture = "";
   close.tint = kCloseColour;
   close.text.emplace();
-  close.text->text = "X";
+  close.text->text = std::string(1, 'X');  // GCC 12 misreads assigning a literal here at -O3
   close.text->font_size = 40;
   close.text->color = kCloseInk;
   close.button.emplace();
