@@ -4,44 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
-#include "engine/storage.h"
 #include "inventory/inventory.h"
-#include "scenes/game_run.h"
+#include "main_scene_fixture.h"
 #include "state/load.h"
 #include "state/save.h"
 
 namespace wq::inventory::testing {
 
-class InventoryGame {
+class InventoryGame : public fixtures::MainSceneGame {
  public:
-  // The save's `tutorial` is set to 10 so that boot opens the main scene.
-  explicit InventoryGame(state::Save save) {
-    save.tutorial = 10;
-    auto owned = std::make_unique<engine::MemoryStorage>();
-    storage = owned.get();
-    storage->files[std::string(state::kSaveFileName)] = state::to_json(save);
-    run = std::make_unique<scenes::GameRun>(std::move(owned), 1);
-    EXPECT_TRUE(run->start());
-    run->frame();  // the boot scene's frame opens scene 2
-    run->engine.ensure_started();
+  explicit InventoryGame(state::Save save) : MainSceneGame(std::move(save)) {
     EXPECT_NE(scene().controller<Inventory>(), nullptr);
     // Scene 2 opens on the town map; the bag and equipment are on the status screen.
     EXPECT_TRUE(scene().call_handler("Game.Invent"));
   }
 
-  engine::Scene& scene() { return *run->engine.scene(); }
   Inventory& inventory() { return *scene().controller<Inventory>(); }
-  state::Load& load() { return run->load; }
   engine::Log& log() { return run->log; }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) run->frame();
-  }
   bool call(const std::string& handler) { return scene().call_handler("Inventory." + handler); }
 
   // An object of the open card, by its path under the overlay.
@@ -81,9 +65,6 @@ class InventoryGame {
     }
     return false;
   }
-
-  engine::MemoryStorage* storage = nullptr;
-  std::unique_ptr<scenes::GameRun> run;
 };
 
 inline state::Save save_with(std::vector<std::string> bag, std::vector<std::string> worn) {
