@@ -110,7 +110,7 @@ TEST(ProloguePlay, TheRewardStatusAndFightLeadOutOfThePrologue) {
       "Notification! \n\n [The system will help the development of the Player.] \n\n [You have been given a "
       "reward.] \n\n Watch the ad to get the reward."));
   EXPECT_TRUE(game.shows("Reject"));
-  EXPECT_FALSE(game.node("action1/accept").button->interactable) << "the ad's button waits for the ads";
+  EXPECT_FALSE(game.node("action1/ShowAd").button->interactable) << "the ad waits out its cool-down";
 
   game.press("Intro74");
   game.taps(3);

@@ -117,14 +117,16 @@ std::string buy(const Change& c) {
   return {};
 }
 
-// A coin pack bought from the store is paid for on a later frame, or not at all when the store says no.
-PressRule coin_pack(int32_t coins) {
-  return [coins](const Change& c) -> std::string {
-    if (!c.items_same()) return "a coin pack changed the items";
+// A press that pays a fixed sum or nothing: a coin pack bought from the store is paid for on a later frame,
+// or not at all when the store says no; the prologue's ad pays only at its checkpoint.
+PressRule pays(int32_t coins, std::string what) {
+  return [coins, what = std::move(what)](const Change& c) -> std::string {
+    if (!c.items_same()) return what + " changed the items";
     if (c.money_after == c.money_before || c.money_after == state::sat_add(c.money_before, coins)) return {};
-    return "a coin pack paid another sum";
+    return what + " paid another sum";
   };
 }
+PressRule coin_pack(int32_t coins) { return pays(coins, "a coin pack"); }
 
 // The System board's claims: five trophies for a chest and coins; a level's coins.
 std::string task_claim(const Change& c) {
@@ -181,6 +183,7 @@ const std::map<std::string, PressRule, std::less<>> kPressRules = {
     {"Shop.Item_buy", buy},
     {"Dung0.Dung0_exit", dungeon_exit(dungeons::goblin_dungeon())},
     {"Dung1.Dung1_exit", dungeon_exit(dungeons::chitin_dungeon())},
+    {"Intro.ShowAd", pays(400, "the prologue's ad")},
 };
 
 std::string keeps_everything(const Change& c) {

@@ -165,7 +165,10 @@ void build_events(engine::Scene& scene, const PrologueSprites& sprites, prologue
         Node& b = add_labelled_button(scene, panel, c.handler, c.at, size,
                                       n == 1 ? sprites.revival_button : sprites.choice_button, 24);
         labels.push_back(&b);
-        if (n == 1) w.button_event1.push_back(&b);
+        if (n != 1) continue;
+        // Locked by the ad's cool-down from the start.
+        b.button->interactable = false;
+        w.button_event1.push_back(&b);
       }
     }
   }
@@ -219,12 +222,13 @@ void build_notices(engine::Scene& scene, const PrologueSprites& sprites, prologu
   add_bound_button(scene, settings, "OpenPage", {200, -100}, {280, 80}, sprites.page_button);
   add_bound_button(scene, settings, "Setting_back", {0, -260}, {280, 80}, sprites.back_button);
 
-  // The reward offer: its accept button waits for the ad.
+  // The reward offer: its accept button shows the ad, once the ad's cool-down lets it.
   Node& offer = *panels[1];
   w.text_action1.push_back(&add_title(offer));
   w.text_action1.push_back(&add_body(offer));
-  Node& accept = add_unbound_button(offer, "accept", {-220, -260}, kNoticeButtonSize, sprites.choice_button);
-  accept.text.emplace();
+  Node& accept =
+      add_labelled_button(scene, offer, "ShowAd", {-220, -260}, kNoticeButtonSize, sprites.choice_button);
+  accept.button->interactable = false;
   w.button_action1.push_back(&accept);
   w.text_action1.push_back(&accept);
   w.text_action1.push_back(

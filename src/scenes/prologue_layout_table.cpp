@@ -14,7 +14,7 @@ constexpr PageButton kRuns[] = {
 
 // Choices stand in a row below the picture, away from the view's centre.
 constexpr ChoiceButton kTwo0[] = {{"Intro10", {-260, -240}}, {"Map0", {260, -240}}};
-constexpr ChoiceButton kRevival[] = {{"BackGame", {0, -240}}};
+constexpr ChoiceButton kRevival[] = {{"ShowAd", {0, -240}}};
 constexpr ChoiceButton kTwo3[] = {{"Intro24", {-260, -240}}, {"Map1", {260, -240}}};
 constexpr ChoiceButton kThree4[] = {
     {"Intro29", {-420, -240}}, {"Event1", {0, -240}}, {"Event1", {420, -240}}};

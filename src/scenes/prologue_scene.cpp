@@ -6,9 +6,8 @@
 namespace wq::scenes {
 
 // Scene 1's controllers run their per-frame routines in this order:
-//   1. Intro: writes the save file.
+//   1. Intro: writes the save file, then counts down the ad buttons' cool-down.
 //   2. Fight: refreshes the hero's bars and runs the enemy's attack timer.
-// The prologue's ad steps join Intro's routine when the ads are built.
 void build_prologue_scene(Context& context) {
   PrologueScreens screens = build_prologue_screens(context.scene);
   context.scene.add_controller<prologue::Intro>(context, std::move(screens.intro));

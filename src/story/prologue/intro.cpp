@@ -16,7 +16,6 @@ constexpr engine::Vec2 kSettingsScreen{-8000, 0};
 constexpr int kRevivalPanel = 1;
 constexpr int kStatusWindow = 4;
 constexpr std::string_view kLanguages[] = {"rus", "eng", "portu", "spa"};
-constexpr int kResumeAfterAd = 9;
 
 struct ArraySize {
   Nodes IntroWiring::*array;
@@ -121,6 +120,7 @@ void Intro::register_handlers() {
   handler("Setting_back", [this] { Setting_back(); });
   handler("OpenSite", [this] { OpenSite(); });
   handler("OpenPage", [this] { OpenPage(); });
+  handler("ShowAd", [this] { ShowAd(); });
 }
 
 void Intro::start() {
@@ -137,7 +137,10 @@ void Intro::start() {
   resume(load_.tutorial);
 }
 
-void Intro::update() { load_.SaveGame(); }
+void Intro::update() {
+  load_.SaveGame();
+  cooldown_block();
+}
 
 void Intro::resume(int checkpoint) {
   const auto all = panels();
@@ -153,7 +156,7 @@ void Intro::resume(int checkpoint) {
 void Intro::BackGame() {
   if (load_.tutorial == 0) {
     Lang();
-  } else if (load_.tutorial == kResumeAfterAd) {
+  } else if (load_.tutorial == kRewardCheckpoint) {
     Action(2);
   } else {
     resume(load_.tutorial);

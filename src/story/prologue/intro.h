@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "ads/cooldown.h"
 #include "engine/controller.h"
 #include "scenes/context.h"
 #include "story/panel_step.h"
@@ -27,7 +29,7 @@ class Intro final : public engine::Controller {
 
   // Resumes at the panel of the saved checkpoint, or shows the language screen.
   void start() override;
-  // Saves.
+  // Saves, then counts down the ad buttons' cool-down.
   void update() override;
 
   void Lang();
@@ -46,10 +48,18 @@ class Intro final : public engine::Controller {
   void Setting_back();
   void OpenSite();
   void OpenPage();
+  // The revival and reward-offer buttons: an ad if one can show, then the reward and the way back.
+  void ShowAd();
+  void RewardAd();
 
   int next() const { return step_.next; }
   void set_next(int next) { step_.next = next; }
   const IntroWiring& wiring() const { return wiring_; }
+  const ads::Cooldown& cooldown() const { return cooldown_; }
+  ads::Cooldown& cooldown() { return cooldown_; }
+  // The ad chain's reload state ("load" or "destroy") and the tier shown last ("none" when none could show).
+  const std::string& ad_money() const { return ad_money_; }
+  const std::string& block_int() const { return block_int_; }
 
  private:
   void fit_arrays();
@@ -60,11 +70,18 @@ class Intro final : public engine::Controller {
   const LabelledScreen* labelled(std::string_view routine) const;
   bool show(const LabelledScreen& screen);
   void play(engine::Node* fade, std::string_view clip);
+  void cooldown_block();
+  // Shows the best ad that can show and names its tier; "none" when none can.
+  void show_best_ad();
 
   scenes::Context context_;
   state::Load& load_;
   IntroWiring wiring_;
   story::PanelStep step_;
+  ads::Cooldown cooldown_;
+  ads::CooldownShown cooldown_shown_;
+  std::string ad_money_ = "load";
+  std::string block_int_ = "none";
 };
 
 }  // namespace wq::prologue

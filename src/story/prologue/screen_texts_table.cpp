@@ -4,6 +4,7 @@ namespace wq::prologue {
 namespace {
 
 constexpr ui::Text kSystem{"Система", "System", "Sistema", "Sistema"};
+constexpr ui::Text kAccept{"Принять", "Accept", "Aceitar", "Aceptar"};
 
 constexpr Label kMap0[] = {
     {0, {"Портал", "Portal", "Portal", "Portal"}},
@@ -58,7 +59,7 @@ constexpr Label kEvent9[] = {
       "Firmeza de los humildes"
       "\""
       ".] \n\n [Has recibido el derecho a convertirte en Jugador.] \n\n ¿Acepta?"}},
-    {2, {"Принять", "Accept", "Aceitar", "Aceptar"}},
+    {2, kAccept},
     {3, {"Отклонить", "Reject", "Rejeitar", "Rechazar"}},
 };
 
@@ -84,7 +85,7 @@ constexpr Label kAction2[] = {
       "Notification! \n\n [You have been given a reward.] \n\n [You have received 400 coins.]",
       "Notificação! \n\n [Você foi recompensado.] \n\n [Você recebeu 400 moedas.]",
       "¡Atención! \n\n [Se te ha dado un premio.] \n\n [Has recibido 400 monedas.]"}},
-    {2, {"Принять", "Accept", "Aceitar", "Aceptar"}},
+    {2, kAccept},
 };
 constexpr Label kAction3[] = {
     {0, kSystem},
@@ -97,7 +98,7 @@ constexpr Label kAction3[] = {
       "sua recompensa.]",
       "¡Atención! \n\n Se requiere una conexión a Internet para ver los anuncios. \n\n [Has perdido tu "
       "recompensa.]"}},
-    {2, {"Принять", "Accept", "Aceitar", "Aceptar"}},
+    {2, kAccept},
 };
 constexpr Label kAction4[] = {
     {0, {"Варо Тео-Ранн", "Varo Teo-Rann", "Varo Teo-Rann", "Varo Teo-Rann"}},
@@ -135,6 +136,7 @@ const LabelledScreen kScreens[] = {
 }  // namespace
 
 const ui::Text kSettingsTitle = kSystem;
+const ui::Text kAcceptReady = kAccept;
 const ui::Text kFinishCaption{"Завершить", "Finish", "Completar", "Completar"};
 const std::string_view kLanguageNames[4] = {"Русский", "English", "Português", "Español"};
 

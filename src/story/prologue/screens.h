@@ -40,6 +40,12 @@ std::span<const std::span<const story::Line>> late_lines();
 // Texts that belong to one routine each.
 extern const ui::Text kSettingsTitle;
 extern const ui::Text kFinishCaption;
+// The reward offer's accept label once the ad's cool-down is over.
+extern const ui::Text kAcceptReady;
+// The reward offer's accept button is also its label [2].
+inline constexpr int kAcceptLabel = 2;
+// The checkpoint whose ad pays coins, and whose return after the ad is the coins notice.
+inline constexpr int kRewardCheckpoint = 9;
 // The status window's numbers of coins go to this label.
 inline constexpr int kCoinsLabel = 6;
 // The language screen's buttons, in the order "rus", "eng", "portu", "spa".
