@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/view.h"
 #include "hub/chapter_one.h"
 #include "hub_fixture.h"
 #include "scripted_play.h"
@@ -228,6 +231,72 @@ TEST(HubPlay, FromTheMapToTheFirstDungeon) {
   ASSERT_EQ(entered.status, 0) << entered.err;
   EXPECT_EQ(entered.lines[0]["camera"], nlohmann::json({2000, 0}));
   EXPECT_EQ(entered.lines[1]["enemy"], "goblin0");
+}
+
+}  // namespace
+}  // namespace wq::hub
+
+namespace wq::hub {
+namespace {
+
+// Every button a screen shows, pressable or not, with the handlers bound to it.
+std::vector<const engine::Node*> buttons_in_view(engine::Scene& scene) {
+  std::vector<const engine::Node*> out;
+  for (const engine::Node* node : engine::drawing_order(scene)) {
+    if (node->button && engine::in_view(scene, *node)) out.push_back(node);
+  }
+  return out;
+}
+
+// `way_back`: what a reachable button calls; none on the map, the dungeons (their fight leads out) and
+// the gift choice (its chooser does).
+TEST(HubScreens, EveryScreenHasAWayBackAndNoHandlerTwice) {
+  const struct {
+    std::vector<const char*> routines;
+    const char* way_back;
+  } cases[] = {
+      {{"Map0"}, nullptr},
+      {{"Location0"}, "Game.Map0"},
+      {{"Location1"}, "Game.Map0"},
+      {{"Location2"}, "Game.Map0"},
+      {{"Location3"}, "Game.Map0"},
+      {{"Location4"}, "Game.Map0"},
+      {{"Action0"}, "Game.Map0"},
+      {{"Action1"}, "Game.Map0"},
+      {{"Action1", "Action1_obj2"}, "Game.Map0"},
+      {{"Action1", "Action1_obj3"}, "Game.Map0"},
+      {{"Action2"}, "Game.Map0"},
+      {{"Action3"}, "Game.Map0"},
+      {{"Action4"}, "Game.Map0"},
+      {{"Action5"}, nullptr},
+      {{"Action7"}, "Game.Map0"},
+      {{"Action8"}, "Game.Map0"},
+      {{"Invent"}, "Game.Map0"},
+      {{"Invent", "Handler_OpenMarket"}, "Game.Handler_CloseMarket"},
+      {{"Invent", "Reset_stats"}, "Game.Handler_CloseReset"},
+      {{"Dung0"}, nullptr},
+      {{"Dung1"}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.routines.back());
+    HubGame hub(english());
+    hub.frames(1);
+    for (const char* routine : c.routines) ASSERT_TRUE(hub.call(routine));
+    hub.frames(1);
+    std::map<std::string, std::string> seen;  // handler -> the button that calls it
+    for (const engine::Node* button : buttons_in_view(hub.scene())) {
+      for (const std::string& handler : button->button->handlers) {
+        const auto [at, fresh] = seen.emplace(handler, button->path());
+        EXPECT_TRUE(fresh) << handler << " on " << at->second << " and " << button->path();
+      }
+    }
+    if (c.way_back == nullptr) continue;
+    bool back = false;
+    for (const engine::Node* button : engine::reachable_buttons(hub.scene())) {
+      back = back || std::ranges::count(button->button->handlers, c.way_back) > 0;
+    }
+    EXPECT_TRUE(back) << "nothing reachable calls " << c.way_back;
+  }
 }
 
 }  // namespace
