@@ -3,7 +3,8 @@
 #   bash scripts/screenshots.sh [OUT_DIR]      (default build/screenshots)
 # Each scripts/screenshots/*.play is a headless script. Its "# set KEY JSON" lines change the save it
 # starts from (a finished prologue, in the language being shot); "# new game" starts without a save.
-# "shot NAME" writes OUT_DIR/LANG/NAME.png and "{lang}" stands for the language code.
+# "shot NAME" writes OUT_DIR/LANG/NAME.png and "{lang}" stands for the language code. A screen that
+# shows a placeholder fails the script, naming the missing pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/screenshots}
@@ -38,8 +39,18 @@ for lang in rus eng portu spa; do
       printf '%s' "$save" >"$data/WQ7716.json"
     fi
     grep -v '^#' "$play" | sed -e "s#^shot \(.*\)#screenshot $out/$lang/\1.png#" -e "s#{lang}#$lang#g" |
-      "$wq" --headless --script - --data-dir "$data" >/dev/null
+      "$wq" --headless --script - --data-dir "$data" >/dev/null 2>"$work/err" || {
+      cat "$work/err" >&2
+      echo "$play ($lang) stopped" >&2
+      exit 1
+    }
+    grep "no picture for sprite" "$work/err" >>"$work/missing" || true
     count=$((count + $(grep -c '^shot ' "$play")))
   done
 done
 echo "wrote $count screenshots under $out"
+# A screen that shows a placeholder is missing a picture.
+if [[ -s $work/missing ]]; then
+  sort -u "$work/missing" >&2
+  exit 1
+fi
