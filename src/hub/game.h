@@ -33,8 +33,13 @@ class Game final : public engine::Controller, public shop::Market {
   void start() override;
   void update() override;
 
-  // The advertising rewards' steps; none until they are built.
+  // The advertising rewards' steps; none until they are built. The second form hands them over to the town.
   void set_ads(AdSteps* ads) { ads_ = ads != nullptr ? ads : &no_ads_; }
+  void set_ads(std::unique_ptr<AdSteps> ads) {
+    owned_ads_ = std::move(ads);
+    set_ads(owned_ads_.get());
+  }
+  AdSteps* ads() const { return ads_ == &no_ads_ ? nullptr : ads_; }
   // Chapter one, once it exists.
   void set_ch1(ChapterOne* ch1) { wiring_.ch1 = ch1 != nullptr ? ch1 : &ch1_stand_in_; }
 
@@ -84,6 +89,11 @@ class Game final : public engine::Controller, public shop::Market {
   int timer_event2_int = 0;
   float timer_event_float = 0;
   int timer_event_int = 0;
+  // The advertising cool-down of the market's ad button and the revival buttons, and the word of the last
+  // ad shown ("money", "stats", "award", "chapter"), which the house ad's skip grants by.
+  float timer_float = 0;
+  int timer_int = 0;
+  std::string ad_type = "none";
   const Wiring& wiring() const { return wiring_; }
   engine::Node* nameCharacter() const { return nameCharacter_; }
   engine::Node* textDialog() const { return textDialog_; }
@@ -129,6 +139,7 @@ class Game final : public engine::Controller, public shop::Market {
   Wiring wiring_;
   ChapterOneStandIn ch1_stand_in_;
   AdSteps no_ads_;
+  std::unique_ptr<AdSteps> owned_ads_;
   AdSteps* ads_ = &no_ads_;
   engine::Node* nameCharacter_ = nullptr;
   engine::Node* textDialog_ = nullptr;

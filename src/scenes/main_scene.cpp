@@ -1,6 +1,8 @@
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ads/hub_ads.h"
 #include "dungeons/dungeon.h"
 #include "dungeons/dungeon_table.h"
 #include "hub/game.h"
@@ -69,6 +71,7 @@ void build_main_scene(Context& context) {
 
   hub_screens.wiring.script = &inventory;
   auto& game = context.scene.add_controller<hub::Game>(context, std::move(hub_screens.wiring));
+  game.set_ads(std::make_unique<ads::HubAds>(context, game));
   context.scene.add_controller<hub::PurchaseManager>(context, coin_products(), std::vector<std::string>{});
 
   // The fight goes on the town's dungeon screens, whose way back gives way to the reward panel's exit.
