@@ -60,21 +60,47 @@ void SceneRenderer::draw_node(const Node& node, const ViewRect& box) {
   const Look look{node.tint, opacity(node.tint) * fade, node.button && !node.button->interactable};
   if (look.alpha <= 0) return;
   // Off the view nothing is drawn, so no picture is made for it.
-  const bool has_box = box.w > 0 && box.h > 0 && box.x < kViewWidth && box.y < kViewHeight && box.x + box.w > 0 &&
-                       box.y + box.h > 0;
+  const bool has_box = box.w > 0 && box.h > 0 && box.x < kViewWidth && box.y < kViewHeight &&
+                       box.x + box.w > 0 && box.y + box.h > 0;
   if (node.picture && has_box) {
     draw_picture(*node.picture, box, look, node.text ? std::optional(node.text->color) : std::nullopt);
   }
   if (node.bar && has_box) draw_bar(*node.bar, box, look);
   if (node.input && has_box) draw_input(*node.input, box, look);
-  if (node.text) {
-    const TextPart& t = *node.text;
-    const Color c = look.shade(t.color);
-    // Without a width the text keeps to its own lines, placed around the centre.
-    const int wrap = box.w > 0 ? static_cast<int>(std::lround(box.w)) : 0;
-    draw_text({t.text, t.font_size, pack_rgb(c), t.align, wrap}, opacity(c), box,
-              t.valign == VAlign::top ? Place::top : Place::centred);
-  }
+  if (node.text) draw_node_text(node, look, box);
+}
+
+TextKey SceneRenderer::text_key(const Node& node, const Look& look, const ViewRect& box) {
+  const TextPart& t = *node.text;
+  // Without a width the text keeps to its own lines, placed around the centre; without a height it
+  // is never shrunk.
+  const int wrap = box.w > 0 ? static_cast<int>(std::lround(box.w)) : 0;
+  const int height = box.h > 0 ? static_cast<int>(std::floor(box.h)) : 0;
+  return {t.text, t.font_size, pack_rgb(look.shade(t.color)), t.align, wrap, height};
+}
+
+SceneRenderer::Place SceneRenderer::text_place(const Node& node) {
+  return node.text->valign == VAlign::top ? Place::top : Place::centred;
+}
+
+void SceneRenderer::draw_node_text(const Node& node, const Look& look, const ViewRect& box) {
+  const TextKey key = text_key(node, look, box);
+  const std::optional<PlacedText> placed = place_text(key, box, text_place(node));
+  if (!placed) return;
+  // Only a text too large for its box even at its smallest size is cut off at the box.
+  if (placed->text->overflows) clip_to(box);
+  copy_text(*placed, opacity(look.shade(node.text->color)));
+  if (placed->text->overflows) unclip();
+}
+
+std::optional<DrawnText> SceneRenderer::text_bounds(const Scene& scene, const Node& node) {
+  if (!node.text) return std::nullopt;
+  const ViewRect box = view_rect(scene, node);
+  const Look look{node.tint, 1, false};
+  const std::optional<PlacedText> placed = place_text(text_key(node, look, box), box, text_place(node));
+  if (!placed) return std::nullopt;
+  const SDL_FRect& r = placed->dst;
+  return DrawnText{{r.x, r.y, r.w, r.h}, placed->text->font_size, placed->text->overflows};
 }
 
 void SceneRenderer::draw_picture(const std::string& name, const ViewRect& box, const Look& look,
@@ -129,9 +155,10 @@ void SceneRenderer::draw_input(const InputPart& input, const ViewRect& box, cons
   unclip();
 }
 
-void SceneRenderer::draw_text(const TextKey& key, float alpha, const ViewRect& box, Place place) {
+std::optional<SceneRenderer::PlacedText> SceneRenderer::place_text(const TextKey& key, const ViewRect& box,
+                                                                   Place place) {
   const TextTexture* text = texts_.get(key);
-  if (text == nullptr) return;
+  if (text == nullptr) return std::nullopt;
   const auto w = static_cast<float>(text->w);
   const auto h = static_cast<float>(text->h);
   float x = box.x + (box.w - w) / 2;
@@ -139,9 +166,16 @@ void SceneRenderer::draw_text(const TextKey& key, float alpha, const ViewRect& b
   if (key.align == Align::right) x = box.x + box.w - w;
   const float y = place == Place::top ? box.y : box.y + (box.h - h) / 2;
   // Whole pixels keep glyphs crisp.
-  const SDL_FRect dst{std::round(x), std::round(y), w, h};
-  SDL_SetTextureAlphaMod(text->texture.get(), scale(255, alpha));
-  SDL_RenderCopyF(renderer_, text->texture.get(), nullptr, &dst);
+  return PlacedText{text, {std::round(x), std::round(y), w, h}};
+}
+
+void SceneRenderer::copy_text(const PlacedText& placed, float alpha) {
+  SDL_SetTextureAlphaMod(placed.text->texture.get(), scale(255, alpha));
+  SDL_RenderCopyF(renderer_, placed.text->texture.get(), nullptr, &placed.dst);
+}
+
+void SceneRenderer::draw_text(const TextKey& key, float alpha, const ViewRect& box, Place place) {
+  if (const std::optional<PlacedText> placed = place_text(key, box, place)) copy_text(*placed, alpha);
 }
 
 // Blending an opaque colour gives the same pixels at several times the cost.

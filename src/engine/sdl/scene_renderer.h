@@ -42,6 +42,13 @@ struct Look {
   Color shade(Color c) const;
 };
 
+// Where a node's text is drawn, in view coordinates, and at what size.
+struct DrawnText {
+  ViewRect bounds;
+  int font_size = 0;
+  bool clipped = false;  // too large for its box even shrunk, so cut off at it
+};
+
 // Draws a scene's view at the 1280 x 720 logical size into a renderer, the
 // window's and the offscreen one's alike.
 class SceneRenderer {
@@ -60,9 +67,15 @@ class SceneRenderer {
   void clear();
   // The whole target: cleared, then the view.
   void draw(const Scene& scene);
+  // Where drawing lays out the node's text; none for a node without text or with nothing to draw.
+  std::optional<DrawnText> text_bounds(const Scene& scene, const Node& node);
 
  private:
   enum class Place { centred, top };
+  struct PlacedText {
+    const TextTexture* text;
+    SDL_FRect dst;
+  };
 
   void draw_node(const Node& node, const ViewRect& box);
   // The caption is the node's own text colour, if it has a text.
@@ -72,6 +85,11 @@ class SceneRenderer {
                         std::optional<Color> caption);
   void draw_bar(const BarPart& bar, const ViewRect& box, const Look& look);
   void draw_input(const InputPart& input, const ViewRect& box, const Look& look);
+  static TextKey text_key(const Node& node, const Look& look, const ViewRect& box);
+  static Place text_place(const Node& node);
+  void draw_node_text(const Node& node, const Look& look, const ViewRect& box);
+  std::optional<PlacedText> place_text(const TextKey& key, const ViewRect& box, Place place);
+  void copy_text(const PlacedText& placed, float alpha);
   void draw_text(const TextKey& key, float alpha, const ViewRect& box, Place place);
   void set_colour(Color colour);
   void fill(const ViewRect& box, Color colour);

@@ -2,33 +2,48 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/sdl/text_layout.h"
+
 namespace wq::engine::sdl {
 namespace {
 
-int wrapped_align(Align align) {
+int line_x(Align align, int width, int line_width) {
   switch (align) {
     case Align::left:
-      return TTF_WRAPPED_ALIGN_LEFT;
+      return 0;
     case Align::right:
-      return TTF_WRAPPED_ALIGN_RIGHT;
+      return width - line_width;
     case Align::center:
       break;
   }
-  return TTF_WRAPPED_ALIGN_CENTER;
+  return (width - line_width) / 2;
 }
 
-TextTexture render(SDL_Renderer* renderer, TTF_Font* font, const TextKey& key) {
+TextTexture render(SDL_Renderer* renderer, FontSet& fonts, const TextKey& key) {
+  const FittedText fitted = fit_text(fonts, key.text, key.font_size, key.wrap_width, key.box_height);
+  TTF_Font* font = fonts.at_size(fitted.font_size);
+  if (font == nullptr || fitted.w <= 0 || fitted.h <= 0) return {};
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, fitted.w, fitted.h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return {};
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
   const SDL_Color colour{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
                          static_cast<Uint8>(key.rgb), 255};
-  // Fonts are shared between keys, so the alignment is set for each text.
-  TTF_SetFontWrappedAlign(font, wrapped_align(key.align));
-  const Uint32 wrap = key.wrap_width > 0 ? static_cast<Uint32>(key.wrap_width) : 0;
-  SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), colour, wrap));
-  if (!surface) return {};
+  const int skip = TTF_FontLineSkip(font);
+  for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
+    if (fitted.lines[i].empty()) continue;
+    SurfaceHandle line(TTF_RenderUTF8_Blended(font, fitted.lines[i].c_str(), colour));
+    if (!line) continue;
+    // Lines never overlap, so each is copied as it is, alpha and all.
+    SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect at{line_x(key.align, fitted.w, line->w), static_cast<int>(i) * skip, line->w, line->h};
+    SDL_BlitSurface(line.get(), nullptr, surface.get(), &at);
+  }
   TextTexture out;
   out.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
-  out.w = surface->w;
-  out.h = surface->h;
+  out.w = fitted.w;
+  out.h = fitted.h;
+  out.font_size = fitted.font_size;
+  out.overflows = fitted.overflows;
   return out;
 }
 
@@ -43,9 +58,8 @@ const TextTexture* TextCache::get(const TextKey& key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     if (entries_.size() >= kMaxEntries) entries_.clear();
-    TTF_Font* font = fonts_.at_size(key.font_size);
     // A text that fails stays in the cache as empty, so it is not retried every frame.
-    TextTexture made = font != nullptr ? render(renderer_, font, key) : TextTexture{};
+    TextTexture made = render(renderer_, fonts_, key);
     it = entries_.emplace(key, std::move(made)).first;
   }
   return it->second.texture ? &it->second : nullptr;

@@ -19,6 +19,7 @@ struct TextKey {
   std::uint32_t rgb = 0;  // alpha is applied when drawing
   Align align = Align::center;
   int wrap_width = 0;  // 0: break only at '\n'
+  int box_height = 0;  // 0: any height; else shrunk to fit it
   auto operator<=>(const TextKey&) const = default;
 };
 
@@ -26,6 +27,8 @@ struct TextTexture {
   TextureHandle texture;
   int w = 0;
   int h = 0;
+  int font_size = 0;       // the size it was drawn at, after fitting
+  bool overflows = false;  // larger than its box even at the smallest size
 };
 
 // Rendered texts, each drawn into a texture once. Labels change (counters,
