@@ -51,11 +51,11 @@ inline state::Save hero_with_things(const char* lang) {
 
 inline const std::vector<ArtScreen>& art_screens() {
   static const std::vector<ArtScreen> screens = {
-      {"status screen", {}, "press City\nframes 2\n"},
-      {"characteristics", {}, "press City\nframes 2\npress ChoiceEquip\npress ChoiceEquip\nframes 2\n"},
+      {"status screen", {}, "press City\nframes 2\npress ChoiceEquip\nframes 2\n"},
+      {"characteristics", {}, "press City\nframes 2\n"},
       {"item card", {}, "press City\nframes 2\npress sword00\nframes 40\n"},
       {"quest dagger card", {}, "press City\nframes 2\npress subject04\nframes 40\n"},
-      {"worn item card", {}, "press City\nframes 2\npress axe01\nframes 40\n"},
+      {"worn item card", {}, "press City\nframes 2\npress ChoiceEquip\npress axe01\nframes 40\n"},
       {"shop", {}, "press City\nframes 2\npress Handler_OpenShop\nframes 2\n"},
       {"shop armour", {}, "press City\nframes 2\npress Handler_OpenShop\npress Shop_armor\nframes 2\n"},
       {"goods card",

@@ -129,6 +129,7 @@ TEST(InventoryBag, EachIconOfOneIdSelectsItself) {
   EXPECT_EQ(game.inventory().card().item_object, first);
 
   // The worn one says which hand it is in.
+  game.show_equipment();
   ASSERT_TRUE(game.scene().press(*game.inventory().slot_icons()[0]));
   EXPECT_EQ(game.inventory().card().item_load, "knife01R");
   EXPECT_EQ(game.inventory().card().item_type, "weapon");

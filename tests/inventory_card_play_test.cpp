@@ -94,8 +94,9 @@ TEST(InventoryCardPlay, SellingASwordFromItsCard) {
 TEST(InventoryCardPlay, AFullBagRefusesToTakeTheHelmetBack) {
   state::Save save = hero_with_a_bag();
   save.item = Ids(16, "health00");
-  const Played p =
-      play(save, "press City\npress helmet00\npress item_r\nscreen\npress info_close\nframes 1\nstate\n");
+  const Played p = play(save,
+                        "press City\npress ChoiceEquip\npress helmet00\npress item_r\nscreen\npress "
+                        "info_close\nframes 1\nstate\n");
   ASSERT_EQ(p.status, 0) << p.err;
   ASSERT_EQ(p.lines.size(), 2U);
   EXPECT_EQ(buttons_under(p.lines[0], "overlay/"), Ids{"info_close"});

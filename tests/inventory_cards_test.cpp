@@ -311,6 +311,7 @@ TEST(InventoryCards, TwoPressesOnOneBagCardActOnce) {
 TEST(InventoryCards, TheMessageCardSaysWhyAndItsClosingLaysTheBagOut) {
   Ids full(16, "health00");
   CardGame game(save_with(full, {"helmet00"}));
+  game.show_equipment();
   ASSERT_TRUE(game.scene().press(*game.inventory().slot_icons()[2]));
   ASSERT_TRUE(game.press("item_i/item_r"));
 

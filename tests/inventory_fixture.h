@@ -27,6 +27,12 @@ class InventoryGame : public fixtures::MainSceneGame {
   engine::Log& log() { return run->log; }
 
   bool call(const std::string& handler) { return scene().call_handler("Inventory." + handler); }
+  // The status screen opens on the characteristics; the toggle's first press shows what is worn.
+  void show_equipment() {
+    if (!inventory().eq()) {
+      EXPECT_TRUE(call("ChoiceEquip"));
+    }
+  }
 
   // An object of the open card, by its path under the overlay.
   engine::Node* card(std::string_view path) { return scene().overlay().find_path(path); }

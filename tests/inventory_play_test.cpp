@@ -26,8 +26,8 @@ TEST(InventoryPlay, AFinishedPrologueBootsOntoTheHerosBagAndEquipment) {
   save.item = {"chest00", "sword00", "chest00"};
   save.equip = {"sword01", "shield00", "knife00"};
   const Played p = play(save,
-                        "press City\nframes 2\nstate\nscreen\npress sword00\npress item_c\npress "
-                        "empty_helmet\nframes 1\nstate\n");
+                        "press City\nframes 2\nstate\npress ChoiceEquip\nscreen\npress sword00\npress "
+                        "item_c\npress empty_helmet\nframes 1\nstate\n");
   ASSERT_EQ(p.status, 0) << p.err;
   ASSERT_EQ(p.lines.size(), 3U);
 

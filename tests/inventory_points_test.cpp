@@ -121,8 +121,10 @@ TEST(InventoryPoints, TheToggleSwapsTheViewsAndTwoPressesBringTheFormerBack) {
   engine::Node* toggle = w.canvas_inventory[0]->child("ChoiceEquip");
   ASSERT_NE(toggle, nullptr);
   ASSERT_FALSE(game.inventory().eq());
+  // The screen opens on the characteristics, so the first press changes what is seen.
+  EXPECT_FALSE(w.object_equip[0]->active());
+  EXPECT_TRUE(w.object_stats[0]->active());
 
-  // Whatever the scene shows first, the first press after the start shows the equipment view.
   ASSERT_TRUE(game.scene().press(*toggle));
   EXPECT_TRUE(game.inventory().eq());
   EXPECT_TRUE(w.object_equip[0]->active());

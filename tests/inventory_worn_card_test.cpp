@@ -18,7 +18,10 @@ class WornCardGame : public InventoryGame {
  public:
   using InventoryGame::InventoryGame;
 
-  void select_slot(int slot) { ASSERT_TRUE(scene().press(*inventory().slot_icons()[slot])); }
+  void select_slot(int slot) {
+    show_equipment();
+    ASSERT_TRUE(scene().press(*inventory().slot_icons()[slot]));
+  }
 };
 
 // `count` potions, to fill the bag up to a given number of items.

@@ -58,15 +58,15 @@ InventoryScreen build_inventory_screen(engine::Scene& scene) {
       &add_label(screen, "coins_caption", kCoinsCaptionAt, {160, 40}, 22, engine::Align::right);
   w.text_info[0] = &add_label(screen, "coins", kCoinsAt, {140, 40}, 22, engine::Align::left);
 
-  // The equipment view is what a player sees first.
+  // The characteristics view is what a player sees first: the toggle's first press shows the equipment.
   Node& equip_view = add(screen, "equip_view", kViewAt, kViewSize);
   equip_view.picture = sprites.equip_view;
+  equip_view.set_active(false);
   w.object_equip[0] = &equip_view;
   w.canvas_inventory[1] = &add(equip_view, "equip_panel", kEquipPanelAt, {});
 
   Node& stats_view = add(screen, "stats_view", kViewAt, kViewSize);
   stats_view.picture = sprites.stats_view;
-  stats_view.set_active(false);
   w.object_stats[0] = &stats_view;
   constexpr int kFreePoints = 4;
   for (int row = 0; row < 5; ++row) {
