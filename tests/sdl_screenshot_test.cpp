@@ -381,13 +381,19 @@ TEST(SdlWindow, WithoutADisplaySaysHowToPlayHeadless) {
   if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
     GTEST_SKIP() << "this machine has a display";
   }
+  // Nor a runtime folder, as in a bare container: SDL's drivers must not complain of it to the player.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string kept = runtime != nullptr ? runtime : "";
+  ::unsetenv("XDG_RUNTIME_DIR");
   WindowRun run;
   ::testing::internal::CaptureStderr();
   const int status = run_window(run.engine, {"", false});
   const std::string said = ::testing::internal::GetCapturedStderr();
+  if (runtime != nullptr) ::setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
   EXPECT_EQ(status, 1);
   EXPECT_NE(said.find("no display"), std::string::npos) << said;
-  EXPECT_NE(said.find("wq --headless --script FILE"), std::string::npos) << said;
+  EXPECT_NE(said.find("bash scripts/play.sh --headless --script FILE"), std::string::npos) << said;
+  EXPECT_EQ(said.find("XDG_RUNTIME_DIR"), std::string::npos) << said;
   EXPECT_EQ(run.engine.frame_count(), 0U);
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -20,9 +21,47 @@ constexpr double kPacedFrameSeconds = 1.0 / 60;
 
 int no_display(const std::string& why) {
   std::cerr << "wq: no display to open a window on (" << why << ").\n"
-            << "wq: to play without a window: wq --headless --script FILE\n";
+            << "wq: to play without a window: bash scripts/play.sh --headless --script FILE\n";
   return 1;
 }
+
+bool is_display_driver(std::string_view driver) { return driver != "offscreen" && driver != "dummy"; }
+
+// Without a Wayland socket to reach, SDL's Wayland driver only has the client
+// library print a complaint about XDG_RUNTIME_DIR that means nothing to a
+// player; the other drivers are tried in SDL's own order. Undone on leaving.
+class UnreachableWaylandSkipped {
+ public:
+  UnreachableWaylandSkipped() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || wayland_reachable()) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+      const std::string_view driver(SDL_GetVideoDriver(i));
+      if (driver == "wayland" || !is_display_driver(driver)) continue;
+      if (!drivers.empty()) drivers += ',';
+      drivers += driver;
+    }
+    if (drivers.empty()) return;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    set_ = true;
+  }
+  UnreachableWaylandSkipped(const UnreachableWaylandSkipped&) = delete;
+  UnreachableWaylandSkipped& operator=(const UnreachableWaylandSkipped&) = delete;
+  ~UnreachableWaylandSkipped() {
+    if (set_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
+
+ private:
+  static bool wayland_reachable() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    if (display != nullptr && display[0] == '/') return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ignored;
+    return runtime != nullptr && std::filesystem::is_directory(runtime, ignored);
+  }
+
+  bool set_ = false;
+};
 
 int failed(const std::string& why) {
   std::cerr << "wq: " << why << "\n";
@@ -35,7 +74,7 @@ bool shows_nothing() {
   const char* current = SDL_GetCurrentVideoDriver();
   if (current == nullptr) return true;
   const std::string_view driver(current);
-  if (driver != "offscreen" && driver != "dummy") return false;
+  if (is_display_driver(driver)) return false;
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   return asked == nullptr || std::string_view(asked).find(driver) == std::string_view::npos;
 }
@@ -140,6 +179,7 @@ class Pointer {
 
 int run_window(Engine& engine, const WindowOptions& options) {
   if (!engine.error().empty()) return failed(engine.error());
+  const UnreachableWaylandSkipped wayland;
   SdlContext context(SDL_INIT_VIDEO);
   if (!context.ok()) return no_display(context.error());
   if (shows_nothing()) return no_display("SDL found only a video driver that shows nothing");
