@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "prologue_fixture.h"
 
@@ -64,13 +66,62 @@ TEST(PrologueAd, WithAnUnknownLanguageTheCooldownRunsUnseen) {
   EXPECT_FALSE(game.node("action1/ShowAd").button->interactable);
 }
 
-// The offer at the reward checkpoint pays 400 coins and shows the coins notice, also with no ad to show;
-// offline the reward is lost and nothing else changes.
-TEST(PrologueAd, TheRewardOfferPaysOnlineAndIsLostOffline) {
+std::size_t journal_count(PrologueGame& game, std::string_view entry) {
+  const auto& journal = game.run->ads.journal();
+  return static_cast<std::size_t>(std::count(journal.begin(), journal.end(), entry));
+}
+
+std::size_t log_count(PrologueGame& game, std::string_view part) {
+  const auto& entries = game.run->log.entries();
+  return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [part](const auto& e) {
+    return e.text.find(part) != std::string::npos;
+  }));
+}
+
+// The reward checkpoint, with the offer on view once its cool-down is over.
+PrologueGame at_the_offer(const std::string& ads) {
   PrologueGame game(save("eng", 9));
-  game.script("ads empty\nseconds 61\n");
+  game.script(ads);
   game.taps(3);
   game.press("Action1");
+  game.script("seconds 61\n");
+  return game;
+}
+
+// The offer shows the highest tier that filled, pays at once and returns to the coins notice; the tier
+// shown is reloaded a little over 9 s later.
+TEST(PrologueAd, TheRewardOfferShowsTheBestAdAndPays) {
+  PrologueGame game = at_the_offer("ads empty\nads fill coins-6 coins-2\n");
+  EXPECT_EQ(game.node("action1/ShowAd").text->text, "Accept");
+  EXPECT_TRUE(game.run->log.contains("Interstitial ad loaded with response : filled (unit coins-6)"));
+  EXPECT_TRUE(
+      game.run->log.contains("interstitial ad failed to load an ad with error : no fill (unit coins-10)"));
+
+  game.press("ShowAd");
+  EXPECT_TRUE(game.run->ads.screen_up());
+  EXPECT_TRUE(game.shows("coins-6"));
+  EXPECT_EQ(game.load().money, 400);
+  EXPECT_EQ(game.camera(), (engine::Vec2{-8000, -2000}));
+  EXPECT_TRUE(
+      game.shows("Notification! \n\n [You have been given a reward.] \n\n [You have received 400 coins.]"));
+  EXPECT_EQ(game.intro().chain().tier, "6");
+  EXPECT_EQ(game.intro().chain().state, "destroy");
+
+  game.script("press ad_close\nframes 1\n");
+  EXPECT_EQ(game.node("action1/ShowAd").text->text, "59 sec.");
+  EXPECT_FALSE(game.node("action1/ShowAd").button->interactable);
+  game.script("seconds 8.9\n");
+  EXPECT_EQ(journal_count(game, "request coins-6 interstitial game"), 1U);
+  game.script("seconds 0.2\n");
+  EXPECT_EQ(journal_count(game, "request coins-6 interstitial game"), 2U);
+  EXPECT_EQ(game.intro().chain().state, "load");
+  EXPECT_EQ(journal_count(game, "request coins-2 interstitial game"), 1U) << "only the tier shown";
+}
+
+// Offline the reward is lost and nothing else changes; online with nothing to show the coins come all
+// the same, and no tier is reloaded.
+TEST(PrologueAd, TheRewardOfferIsLostOfflineAndPaysWithoutAnAd) {
+  PrologueGame game = at_the_offer("ads empty\n");
   game.script("network off\npress ShowAd\n");
   EXPECT_EQ(game.camera(), (engine::Vec2{-8000, -3000}));
   EXPECT_TRUE(game.shows(
@@ -78,34 +129,48 @@ TEST(PrologueAd, TheRewardOfferPaysOnlineAndIsLostOffline) {
   EXPECT_EQ(game.load().money, 0);
   EXPECT_TRUE(game.node("action1/ShowAd").button->interactable);
   EXPECT_TRUE(game.node("event1/ShowAd").button->interactable);
-  EXPECT_EQ(game.intro().ad_money(), "load");
+  EXPECT_EQ(game.intro().chain().state, "load");
 
   game.script("network on\n");
   game.intro().Action(1);
   game.press("ShowAd");
+  EXPECT_FALSE(game.run->ads.screen_up());
   EXPECT_EQ(game.camera(), (engine::Vec2{-8000, -2000}));
-  EXPECT_TRUE(
-      game.shows("Notification! \n\n [You have been given a reward.] \n\n [You have received 400 coins.]"));
   EXPECT_EQ(game.load().money, 400);
-  EXPECT_EQ(game.intro().block_int(), "none");
-  EXPECT_EQ(game.intro().ad_money(), "destroy");
-  game.script("frames 1\n");
-  EXPECT_EQ(game.node("action1/ShowAd").text->text, "59 sec.");
-  EXPECT_FALSE(game.node("action1/ShowAd").button->interactable);
+  EXPECT_EQ(game.intro().chain().tier, "none");
+  EXPECT_EQ(game.intro().chain().state, "destroy");
+  const std::size_t requests = game.run->ads.journal().size();
+  game.script("seconds 12\n");
+  EXPECT_EQ(game.run->ads.journal().size(), requests);
 }
 
-// Reviving elsewhere pays nothing and goes back to the checkpoint's panel, online or off.
+// Reviving elsewhere pays nothing and goes back to the checkpoint's panel; the ad shows only online.
 TEST(PrologueAd, ARevivalReturnsToTheCheckpointWithoutCoins) {
-  for (const char* network : {"on", "off"}) {
+  for (const bool online : {true, false}) {
     PrologueGame game(save("eng", 4, 50));
-    game.script(std::string("network ") + network + "\nseconds 61\n");
+    game.script(std::string("network ") + (online ? "on" : "off") + "\nseconds 61\n");
     game.intro().Event(1);
+    EXPECT_EQ(game.node("event1/ShowAd").text->text, "Revival");
     game.press("ShowAd");
-    EXPECT_EQ(game.camera(), (engine::Vec2{0, -26000})) << network;
-    EXPECT_EQ(game.load().money, 50) << network;
-    EXPECT_EQ(game.intro().ad_money(), "destroy") << network;
-    EXPECT_EQ(game.intro().cooldown().timer_int, 60) << network;
+    EXPECT_EQ(game.run->ads.screen_up(), online);
+    EXPECT_EQ(journal_count(game, "show coins-10"), online ? 1U : 0U);
+    EXPECT_EQ(game.camera(), (engine::Vec2{0, -26000})) << online;
+    EXPECT_EQ(game.load().money, 50) << online;
+    EXPECT_EQ(game.intro().chain().state, "destroy") << online;
+    EXPECT_EQ(game.intro().cooldown().timer_int, 60) << online;
   }
+}
+
+// The prologue's loads still under way when it hands over to the main scene never reach it.
+TEST(PrologueAd, LoadsUnderWayAtTheHandOverAreDropped) {
+  PrologueGame game(save("eng", 9));
+  game.script("ads delay 2\nframes 2\n");
+  EXPECT_EQ(journal_count(game, "request coins-6 interstitial game"), 1U);
+  game.intro().StartGame();
+  game.script("seconds 3\n");
+  EXPECT_EQ(game.run->engine.scene()->index(), 2);
+  EXPECT_EQ(log_count(game, "Interstitial ad loaded with response : filled (unit coins-6)"), 1U)
+      << "the main scene's own load only";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace wq::scenes {
 
 // Scene 1's controllers run their per-frame routines in this order:
-//   1. Intro: writes the save file, then counts down the ad buttons' cool-down.
+//   1. Intro: writes the save file, counts down the ad buttons' cool-down, then reloads the ad used last.
 //   2. Fight: refreshes the hero's bars and runs the enemy's attack timer.
 void build_prologue_scene(Context& context) {
   PrologueScreens screens = build_prologue_screens(context.scene);

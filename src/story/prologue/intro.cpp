@@ -79,7 +79,8 @@ Intro::Intro(const scenes::Context& context, IntroWiring wiring)
       wiring_(std::move(wiring)),
       step_(context.scene, context.load, "Intro",
             story::PanelBook{panels(), speakers(), {{0, 0}, {0, -1000}, "Intro"}, &state::Load::tutorial},
-            {}) {
+            {}),
+      chains_(context, *this, {ads::ChainId::prologue}) {
   fit_arrays();
   step_.screens() = panel_screens(wiring_);
   register_handlers();
@@ -124,6 +125,9 @@ void Intro::register_handlers() {
 }
 
 void Intro::start() {
+  chains_.start_up();
+  chains_.reset();
+  cooldown_.restart();
   step_.next = 0;
   // An edited save may hold any code; without one of the four no panel could ever move on.
   if (!ui::is_language(load_.lang)) {
@@ -140,6 +144,7 @@ void Intro::start() {
 void Intro::update() {
   load_.SaveGame();
   cooldown_block();
+  chains_.reload_step({ads::ChainId::prologue});
 }
 
 void Intro::resume(int checkpoint) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/chains.h"
 #include "ads/cooldown.h"
 #include "engine/controller.h"
 #include "scenes/context.h"
@@ -27,9 +28,9 @@ class Intro final : public engine::Controller {
  public:
   Intro(const scenes::Context& context, IntroWiring wiring);
 
-  // Resumes at the panel of the saved checkpoint, or shows the language screen.
+  // Starts the ad network, then resumes at the panel of the saved checkpoint or shows the language screen.
   void start() override;
-  // Saves, then counts down the ad buttons' cool-down.
+  // Saves, counts down the ad buttons' cool-down, then reloads the ad used last once its time is up.
   void update() override;
 
   void Lang();
@@ -57,9 +58,10 @@ class Intro final : public engine::Controller {
   const IntroWiring& wiring() const { return wiring_; }
   const ads::Cooldown& cooldown() const { return cooldown_; }
   ads::Cooldown& cooldown() { return cooldown_; }
-  // The ad chain's reload state ("load" or "destroy") and the tier shown last ("none" when none could show).
-  const std::string& ad_money() const { return ad_money_; }
-  const std::string& block_int() const { return block_int_; }
+  // The ad chain: its reload state `ad_money` ("load" or "destroy"), the tier shown last `block_int` ("none"
+  // when none could show) and its reload timer.
+  const ads::Chain& chain() const { return chains_.chain(ads::ChainId::prologue); }
+  ads::Chain& chain() { return chains_.chain(ads::ChainId::prologue); }
 
  private:
   void fit_arrays();
@@ -71,17 +73,14 @@ class Intro final : public engine::Controller {
   bool show(const LabelledScreen& screen);
   void play(engine::Node* fade, std::string_view clip);
   void cooldown_block();
-  // Shows the best ad that can show and names its tier; "none" when none can.
-  void show_best_ad();
 
   scenes::Context context_;
   state::Load& load_;
   IntroWiring wiring_;
   story::PanelStep step_;
+  ads::Chains chains_;
   ads::Cooldown cooldown_;
   ads::CooldownShown cooldown_shown_;
-  std::string ad_money_ = "load";
-  std::string block_int_ = "none";
 };
 
 }  // namespace wq::prologue

@@ -11,7 +11,7 @@ constexpr int32_t kRewardCoins = 400;
 
 void Intro::ShowAd() {
   if (context_.network.reachable()) {
-    show_best_ad();
+    chains_.show_best(ads::ChainId::prologue);
   } else if (load_.tutorial == kRewardCheckpoint) {
     // Offline the reward is lost, and the offer stays free to try again.
     Action(3);
@@ -22,13 +22,11 @@ void Intro::ShowAd() {
 
 // Granted as soon as the ad is up, whether or not it is watched to its end.
 void Intro::RewardAd() {
-  ad_money_ = "destroy";
+  chain().state = "destroy";
   cooldown_.restart();
   if (load_.tutorial == kRewardCheckpoint) load_.money = state::sat_add(load_.money, kRewardCoins);
   BackGame();
 }
-
-void Intro::show_best_ad() { block_int_ = "none"; }
 
 void Intro::cooldown_block() {
   const bool ready = cooldown_.step(context_.engine.frame_seconds());
