@@ -28,8 +28,30 @@ TEST(Chapter1Entry, OpensByTheQuestStep) {
     save.quest_varo = c.quest_varo;
     ChapterGame game(save);
     game.scene().camera = {7, 7};
+    // A panel left part-way: entering again starts the next panel at its first line.
+    game.call("Story1");
+    game.call("Story1");
+    game.scene().camera = {7, 7};
     game.call("Handler_start");
     EXPECT_EQ(game.camera(), c.camera) << c.quest_varo;
+    EXPECT_EQ(game.chapter().next(), c.quest_varo >= 2 ? 0 : 2) << c.quest_varo;
+  }
+}
+
+// The pages stand in a row, but for the golem's fall, which stands apart and leaves its place to the last.
+TEST(Chapter1Pages, EachPageIsShownWhereItsScreenStands) {
+  ChapterGame game(gate_save());
+  const struct {
+    int page;
+    Camera camera;
+  } cases[] = {{0, {2000, -10000}}, {35, {72000, -10000}}, {36, {-10000, -20000}}, {37, {74000, -10000}}};
+  for (const auto& c : cases) {
+    const std::string page = "Insert" + std::to_string(c.page);
+    game.call(page);
+    EXPECT_EQ(game.camera(), c.camera) << page;
+    const engine::Node* screen = game.scene().canvas().find("ch1_page_" + std::to_string(c.page));
+    ASSERT_NE(screen, nullptr) << page;
+    EXPECT_EQ(screen->position, game.scene().camera) << page;
   }
 }
 

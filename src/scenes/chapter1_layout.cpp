@@ -87,9 +87,8 @@ Node& add_captioned(Node& parent, std::string name, Vec2 at, Vec2 size, const st
 
 void build_pages(Scene& scene, const Chapter1Sprites& sprites, ch1::Chapter1Wiring& w) {
   for (int n = 0; n < ch1::kPages; ++n) {
-    const Vec2 at = n == 36 ? Vec2{-10000, -20000} : Vec2{2000.0F * static_cast<float>(n + 1), kRowY};
-    Node& page =
-        add_screen(scene, "ch1_page_" + std::to_string(n), at, sprites.pages[static_cast<std::size_t>(n)]);
+    Node& page = add_screen(scene, "ch1_page_" + std::to_string(n), ch1::page_position(n),
+                            sprites.pages[static_cast<std::size_t>(n)]);
     add_tap(scene, page, kPageLeadsTo[n]);
     add(page, "next_hint", kNextHintAt, kNextHintSize).picture = sprites.next_hint;
     w.fade_insert.push_back(&page);

@@ -74,13 +74,11 @@ void Chapter1::start() {
   }
 }
 
-// Entering resets nothing: a replay starts with the values of the last allocation.
+// A replay starts with the values of the last allocation, but at the first line of whatever panel comes.
 void Chapter1::Handler_start() {
-  if (load_.quest_varo == kQuestOpen) {
-    Insert(kFirstPage);
-  } else if (load_.quest_varo > kQuestOpen) {
-    Insert(kAfterDungeonPage);
-  }
+  if (load_.quest_varo < kQuestOpen) return;
+  step_.next = 0;
+  Insert(load_.quest_varo == kQuestOpen ? kFirstPage : kAfterDungeonPage);
 }
 
 // The inventory takes the sword back and hands the rewards over; what the player sees next is the

@@ -21,6 +21,10 @@ inline constexpr int kEvents = 8;
 inline constexpr int kStartValue = 5;
 inline constexpr int kStartPoints = 50;
 
+// Where picture page n stands: a row of pages, but for the golem's fall, which stands apart and leaves
+// its place in the row to the last page.
+engine::Vec2 page_position(int n);
+
 // What the scene hands the chapter: its labels, buttons, fade objects and pictures. A missing entry is
 // skipped.
 struct Chapter1Wiring {

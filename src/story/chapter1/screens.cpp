@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kPagesY = -10000;
 constexpr float kPageStep = 2000;
-// The page of the golem's fall stands apart from the row.
 constexpr int kApartPage = 36;
 constexpr engine::Vec2 kApartPageAt{-10000, -20000};
 constexpr float kEventsX = -2000;
@@ -27,6 +26,12 @@ void set_labels(std::span<engine::Node* const> labels, std::span<const ui::Text>
 
 }  // namespace
 
+engine::Vec2 page_position(int n) {
+  if (n == kApartPage) return kApartPageAt;
+  const int in_row = n < kApartPage ? n + 1 : n;
+  return {kPageStep * static_cast<float>(in_row), kPagesY};
+}
+
 void Chapter1::show(engine::Vec2 at, const std::vector<engine::Node*>& fades, int n,
                     const std::string& clip) {
   context_.scene.camera = at;
@@ -35,9 +40,7 @@ void Chapter1::show(engine::Vec2 at, const std::vector<engine::Node*>& fades, in
 
 void Chapter1::Insert(int n) {
   if (n < 0 || n >= kPages) return;
-  const engine::Vec2 at =
-      n == kApartPage ? kApartPageAt : engine::Vec2{kPageStep * static_cast<float>(n + 1), kPagesY};
-  show(at, wiring_.fade_insert, n, insert_clips_[static_cast<std::size_t>(n)]);
+  show(page_position(n), wiring_.fade_insert, n, insert_clips_[static_cast<std::size_t>(n)]);
 }
 
 // The clip plays whatever the language; another code leaves the labels as they were.
