@@ -82,6 +82,30 @@ TEST(HubNotices, TheChapterGateOpensOnlyForAReadyHeroWithRoom) {
   }
 }
 
+// Under another language code the gate sets neither texts nor buttons, so the scene's closed door holds even
+// for a hero who meets every requirement.
+TEST(HubNotices, TheGateStaysShutUnderAnotherLanguage) {
+  state::Save save;
+  save.lang = "klingon";
+  save.lvl = 10;
+  save.suit = "black";
+  save.equip = {"subject03"};
+  save.quest_varo = 2;
+  HubGame hub(save);
+  hub.frames(1);
+  ASSERT_EQ(hub.load().curHealth, hub.load().health);
+  const Wiring& w = hub.game().wiring();
+  hub.call("Action2");
+  EXPECT_EQ(hub.camera(), (Vec2{-4000, -2000}));
+  EXPECT_FALSE(w.button_action2[0]->button->interactable);
+  EXPECT_EQ(HubGame::picture(w.button_action2[0]), "town_button_inactive");
+  EXPECT_TRUE(w.button_action2[1]->button->interactable);
+  // With the key used, an open door would start the chapter.
+  hub.press(w.button_action2[0]);
+  hub.frames(1);
+  EXPECT_EQ(hub.camera(), (Vec2{-4000, -2000}));
+}
+
 TEST(HubNotices, TheGiftChoiceOffersWhatTheBagAndLevelAllow) {
   const struct {
     std::size_t bag;
