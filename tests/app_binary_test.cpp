@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
 #include "child_process.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -30,20 +30,12 @@ Outcome run(const std::string& arguments) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using wq::testing::read_file;
 
+// A folder of its own per run, so that builds testing at once on one machine never share one.
 class AppBinary : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("wq-binary-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "data");
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { std::filesystem::create_directories(dir_ / "data"); }
 
   std::string script(const std::string& text) {
     const auto path = dir_ / "play.txt";
@@ -52,7 +44,8 @@ class AppBinary : public ::testing::Test {
   }
   std::string data() const { return (dir_ / "data").string(); }
 
-  std::filesystem::path dir_;
+  wq::testing::TempDir temp_;
+  std::filesystem::path dir_ = temp_.path;
 };
 
 TEST_F(AppBinary, ScriptRunsHeadlessAndWritesOnlyTheDataFolder) {
