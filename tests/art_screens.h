@@ -110,6 +110,8 @@ inline const std::vector<ArtScreen>& art_screens() {
       {"chapter one fall", {}, "frames 40\n", "Chapter1.Event1"},
       {"chapter one stat panel", {}, "frames 40\n", "Chapter1.Event5"},
       {"chapter one tap fight", {}, "frames 40\n", "Chapter1.Event7"},
+      {"house ad", {}, "frames 40\n", "Game.Action9"},
+      {"gift choice", [](state::Save& s) { s.lvl = 5; }, "frames 40\npress Reward1\n", "Game.Action5"},
   };
   return screens;
 }

@@ -153,6 +153,21 @@ std::string level_claim(const Change& c) {
   return "a level's reward paid another sum";
 }
 
+// The gift chooser's take button: one gift, the coins of a level or the scroll or a chest.
+std::string gift_taken(const Change& c) {
+  if (c.items_same()) {
+    for (const int32_t coins : {1000, 2000}) {
+      if (c.money_after == state::sat_add(c.money_before, coins)) return {};
+    }
+    return "a gift paid another sum";
+  }
+  if (!c.removed.empty() || c.added.size() != 1 || c.money_after != c.money_before)
+    return "a gift gave more than one thing";
+  const std::string& id = *c.added.begin();
+  if (id != "scroll00" && id != "chest00" && id != "chest01") return "a gift gave " + id;
+  return {};
+}
+
 // A dungeon's exit hands over the run's loot: its trophy and one item of its own at the most, and no more
 // coins than its six waves pay.
 PressRule dungeon_exit(const dungeons::DungeonTable& table) {
@@ -184,6 +199,8 @@ const std::map<std::string, PressRule, std::less<>> kPressRules = {
     {"Dung0.Dung0_exit", dungeon_exit(dungeons::goblin_dungeon())},
     {"Dung1.Dung1_exit", dungeon_exit(dungeons::chitin_dungeon())},
     {"Intro.ShowAd", pays(400, "the prologue's ad")},
+    {"Award.Exit", gift_taken},
+    {"Game.RewardAdRus", pays(400, "the house ad's skip")},
 };
 
 std::string keeps_everything(const Change& c) {

@@ -48,9 +48,8 @@ struct HubScreens {
   std::array<engine::Node*, 2> dungeon_back{};
   // The status screen (the inventory's), with the town's market and reset buttons, bars and way back.
   engine::Node* status = nullptr;
-  // The gift choice (Action5) and the house-ad screen (Action9), for the advertising rewards.
+  // The gift choice (Action5), for the gift chooser. The house-ad screen (Action9) is its own.
   engine::Node* gift_choice = nullptr;
-  engine::Node* house_ad = nullptr;
 };
 
 // Builds the town's screens on the canvas around the inventory's status screen, and its clips.

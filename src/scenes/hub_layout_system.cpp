@@ -13,6 +13,8 @@ constexpr Vec2 kTitleAt{0, 270};
 constexpr Vec2 kTitleSize{900, 60};
 constexpr int kTitleFont = 36;
 constexpr int kBodyFont = 24;
+// The gift options' labels fit their boxes in every language.
+constexpr int kOptionFont = 16;
 
 Node& system_screen(engine::Scene& scene, const HubSprites& sprites, int n, HubScreens& out) {
   Node& screen = add_screen(scene, fmt::format("action{}", n), {-4000, -1000.0F * static_cast<float>(n)},
@@ -152,24 +154,18 @@ void build_gift_choice(engine::Scene& scene, const HubSprites& sprites, HubScree
       add_button(options, "Reward0", {-150, -50}, {140, 200}, sprites.pictures.sprite_reward[0]);
   Node& coins = add(options, "coins", {-150, -30}, {68, 68});
   coins.picture = sprites.coins;
-  w.text_action5[3] = &add_label(coins, "label", {0, -70}, {140, 50}, 18);
+  w.text_action5[3] = &add_label(coins, "label", {0, -70}, {140, 50}, kOptionFont);
   Node& scroll = add_button(options, "Reward1", {0, -50}, {140, 200}, sprites.pictures.sprite_reward[0]);
   add(scroll, "picture", {0, 20}, {68, 68}).picture = sprites.scroll;
-  w.text_action5[4] = &add_label(scroll, "label", {0, -50}, {140, 50}, 18);
+  w.text_action5[4] = &add_label(scroll, "label", {0, -50}, {140, 50}, kOptionFont);
   Node& chest = add_button(options, "Reward2", {150, -50}, {140, 200}, sprites.pictures.sprite_reward[0]);
   w.image_action5[0] = &add(chest, "picture", {0, 20}, {68, 68});
-  w.text_action5[5] = &add_label(chest, "label", {0, -50}, {140, 50}, 18);
+  w.text_action5[5] = &add_label(chest, "label", {0, -50}, {140, 50}, kOptionFont);
   w.object_action5[0] = &coins_box;
   w.object_action5[1] = &coins;
   w.object_action5[3] = &scroll;
   w.object_action5[5] = &chest;
   w.text_action5[2] = &labelled(screen, "Exit", {0, -260}, {260, 70}, sprites.pictures.sprite_button[1]);
-}
-
-void build_house_ad(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
-  Node& screen = system_screen(scene, sprites, 9, out);
-  out.house_ad = &screen;
-  add_back_button(scene, screen, sprites, out);
 }
 
 }  // namespace
@@ -181,7 +177,6 @@ void build_system_screens(engine::Scene& scene, const HubSprites& sprites, HubSc
   build_no_network(scene, sprites, out);
   build_offer(scene, sprites, out);
   build_gift_choice(scene, sprites, out);
-  build_house_ad(scene, sprites, out);
 }
 
 }  // namespace wq::scenes

@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/action9.h"
+#include "ads/award.h"
+#include "ads/grants.h"
 #include "ads/hub_ads.h"
 #include "dungeons/dungeon.h"
 #include "dungeons/dungeon_table.h"
@@ -10,6 +13,7 @@
 #include "inventory/inventory.h"
 #include "scenes/chapter1_layout.h"
 #include "scenes/dungeon_layout.h"
+#include "scenes/house_ad_layout.h"
 #include "scenes/hub_layout.h"
 #include "scenes/inventory_layout.h"
 #include "scenes/scene_actions.h"
@@ -48,7 +52,8 @@ void raise_status_panels(const hub::Wiring& w) {
 //   8. Chapter1: refreshes its stat panel from the chapter's own characteristics.
 //   9. Ch1_Clicker: the tap fight's label. Ch1_Reward and Ch1_Exit, the chapter's two window toggles,
 //      have no per-frame routine.
-// The ads' Action9 and Award join at the end, in this order, as they are built.
+//  10. Action9: the house ad's skip countdown and its label.
+//  11. Award: the gift chooser; no per-frame routine.
 //
 // The town's and the status screen's scene data come first, so that other rooms can add to their screens
 // (the dungeons to the town's dungeon screens, the shop to the status screen).
@@ -56,6 +61,9 @@ void build_main_scene(Context& context) {
   InventoryScreen inventory_screen = build_inventory_screen(context.scene);
   engine::Node& status_screen = *inventory_screen.wiring.canvas_inventory[0];
   HubScreens hub_screens = build_hub_screens(context.scene, inventory_screen);
+  HouseAdScreen house_ad = build_house_ad_screen(context.scene);
+  hub_screens.wiring.fade_action[9] = house_ad.screen;
+  ads::AwardWiring award = build_gift_chooser(context.scene, *hub_screens.gift_choice, hub_screens.wiring);
   ShopScreen shop = build_shop_screen(context.scene, status_screen);
   hub_screens.wiring.text_info[2] = shop.open_label;
   hub_screens.wiring.text_shop = shop.tab_labels;
@@ -72,6 +80,7 @@ void build_main_scene(Context& context) {
   hub_screens.wiring.script = &inventory;
   auto& game = context.scene.add_controller<hub::Game>(context, std::move(hub_screens.wiring));
   game.set_ads(std::make_unique<ads::HubAds>(context, game));
+  ads::register_house_reward(context.scene, game, context.load);
   context.scene.add_controller<hub::PurchaseManager>(context, coin_products(), std::vector<std::string>{});
 
   // The fight goes on the town's dungeon screens, whose way back gives way to the reward panel's exit.
@@ -97,6 +106,10 @@ void build_main_scene(Context& context) {
   context.scene.add_controller<story::chapter1::Ch1_Clicker>(context, chapter1.clicker);
   context.scene.add_controller<story::chapter1::Ch1_Reward>(context, chapter1.reward);
   context.scene.add_controller<story::chapter1::Ch1_Exit>(context, chapter1.exit);
+
+  context.scene.add_controller<ads::Action9>(context, house_ad.wiring);
+  award.script = &inventory;
+  context.scene.add_controller<ads::Award>(context, std::move(award));
 }
 
 }  // namespace wq::scenes
