@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/driver.h"
+#include "hub_fixture.h"
+
+namespace wq::ads {
+namespace {
+
+using hub::testing::english;
+using hub::testing::HubGame;
+using nlohmann::json;
+
+// The house ad shown for the town's pending reward, then the script played on it; its `state` and
+// `screen` lines.
+std::vector<json> play_house_ad(const state::Save& save, const char* ad_type, const std::string& script) {
+  HubGame hub(save);
+  hub.frames(1);
+  hub.game().ad_type = ad_type;
+  hub.call("Action9");
+  std::istringstream in(script);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(app::run_commands(*hub.run, in, out, err, {}), 0) << err.str();
+  std::vector<json> lines;
+  std::istringstream printed(out.str());
+  for (std::string line; std::getline(printed, line);) lines.push_back(json::parse(line));
+  return lines;
+}
+
+TEST(HouseAdPlay, AWoundedHeroIsResetByTheSkipAndKeepsHisHealth) {
+  state::Save save = english();
+  save.lvl = 7;
+  save.curHealth = 200;
+  const auto lines =
+      play_house_ad(save, "stats", "seconds 4.5\npress RewardAdRus\nframes 1\nstate\nscreen\n");
+  ASSERT_EQ(lines.size(), 2U);
+  EXPECT_EQ(lines[0]["stats"], 35);
+  EXPECT_EQ(lines[0]["curHealth"], 200);
+  EXPECT_EQ(lines[0]["health"], 250);
+  EXPECT_EQ(lines[1]["camera"], json::parse("[-6000,0]"));
+}
+
+TEST(HouseAdPlay, TheGiftSkipLeadsToTheChoiceWhoseTakeButtonHandsItOver) {
+  state::Save save = english();
+  save.lvl = 5;
+  const auto lines = play_house_ad(save, "award",
+                                   "seconds 4.5\npress RewardAdRus\nscreen\npress Reward2\npress Exit\n"
+                                   "state\nscreen\n");
+  ASSERT_EQ(lines.size(), 3U);
+  EXPECT_EQ(lines[0]["camera"], json::parse("[-4000,-5000]"));
+  EXPECT_EQ(lines[1]["item"], json::parse(R"(["chest01"])"));
+  EXPECT_EQ(lines[1]["loot"], json::array());
+  EXPECT_EQ(lines[1]["loot_money"], 0);
+  EXPECT_EQ(lines[2]["camera"], json::parse("[0,0]"));
+}
+
+}  // namespace
+}  // namespace wq::ads
