@@ -21,13 +21,6 @@ namespace {
 
 constexpr int kPrologueDone = 10;
 
-std::filesystem::path fresh_folder(std::string_view name) {
-  auto dir = std::filesystem::temp_directory_path() / ("wq-bench-" + std::string(name));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 state::Save hero(bool full_bag) {
   state::Save save;
   save.tutorial = kPrologueDone;
@@ -51,20 +44,6 @@ struct MainScene {
     const auto dir = fresh_folder(name);
     auto storage = std::make_unique<engine::DirStorage>(dir);
     storage->write_atomic(state::kSaveFileName, state::to_json(hero(full_bag)));
-    run = std::make_unique<scenes::GameRun>(std::move(storage), 1);
-    run->start();
-    for (int i = 0; i < 3; ++i) run->frame();
-  }
-  engine::Scene& scene() { return *run->engine.scene(); }
-  std::unique_ptr<scenes::GameRun> run;
-};
-
-// A game booted onto the prologue from a save text, with a few frames behind it.
-struct PrologueScene {
-  PrologueScene(std::string_view name, const std::string& save) {
-    const auto dir = fresh_folder(name);
-    auto storage = std::make_unique<engine::DirStorage>(dir);
-    storage->write_atomic(state::kSaveFileName, save);
     run = std::make_unique<scenes::GameRun>(std::move(storage), 1);
     run->start();
     for (int i = 0; i < 3; ++i) run->frame();
@@ -214,27 +193,47 @@ std::function<void()> window_draw() {
 
 }  // namespace
 
+std::filesystem::path fresh_folder(std::string_view name) {
+  auto dir = std::filesystem::temp_directory_path() / ("wq-bench-" + std::string(name));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+PrologueScene::PrologueScene(std::string_view name, const std::string& save) {
+  const auto dir = fresh_folder(name);
+  auto storage = std::make_unique<engine::DirStorage>(dir);
+  storage->write_atomic(state::kSaveFileName, save);
+  run = std::make_unique<scenes::GameRun>(std::move(storage), 1);
+  run->start();
+  for (int i = 0; i < 3; ++i) run->frame();
+}
+
 const std::vector<Scenario>& scenarios() {
-  static const std::vector<Scenario> all = {
-      {"idle_empty_bag", "a main-scene frame that changes nothing, empty bag",
-       [] { return idle("empty", false); }},
-      {"idle_full_bag", "a main-scene frame that changes nothing, 16 items and 7 worn",
-       [] { return idle("full", true); }},
-      {"town_gift_offer", "a main-scene frame on the town map, the gift offer counting down",
-       town_gift_offer},
-      {"idle_shop_open", "a main-scene frame that changes nothing, the shop open", shop_idle},
-      {"press", "a press on the view toggle and the frame after it", press},
-      {"fight", "a main-scene frame of a running fight, a strike every 90 frames", fight},
-      {"chapter1_stat_panel", "a main-scene frame on chapter one's stat panel", chapter1_stat_panel},
-      {"chapter1_tap_window", "a tap in chapter one's open tap window and the frame after it",
-       chapter1_tap_window},
-      {"prologue_panel", "a prologue frame on a story panel being read", prologue_panel},
-      {"prologue_fight", "a prologue frame in the tutorial fight, the enemy striking", prologue_fight},
-      {"screen", "the driver's `screen` line", screen},
-      {"changed_write", "a changed record reaching the file", changed_write},
-      {"window_frame", "a window frame of an unchanged screen, software renderer", window_frame},
-      {"window_draw", "the whole view drawn, software renderer", window_draw},
-  };
+  static const std::vector<Scenario> all = [] {
+    std::vector<Scenario> own = {
+        {"idle_empty_bag", "a main-scene frame that changes nothing, empty bag",
+         [] { return idle("empty", false); }},
+        {"idle_full_bag", "a main-scene frame that changes nothing, 16 items and 7 worn",
+         [] { return idle("full", true); }},
+        {"town_gift_offer", "a main-scene frame on the town map, the gift offer counting down",
+         town_gift_offer},
+        {"idle_shop_open", "a main-scene frame that changes nothing, the shop open", shop_idle},
+        {"press", "a press on the view toggle and the frame after it", press},
+        {"fight", "a main-scene frame of a running fight, a strike every 90 frames", fight},
+        {"chapter1_stat_panel", "a main-scene frame on chapter one's stat panel", chapter1_stat_panel},
+        {"chapter1_tap_window", "a tap in chapter one's open tap window and the frame after it",
+         chapter1_tap_window},
+        {"prologue_panel", "a prologue frame on a story panel being read", prologue_panel},
+        {"prologue_fight", "a prologue frame in the tutorial fight, the enemy striking", prologue_fight},
+        {"screen", "the driver's `screen` line", screen},
+        {"changed_write", "a changed record reaching the file", changed_write},
+        {"window_frame", "a window frame of an unchanged screen, software renderer", window_frame},
+        {"window_draw", "the whole view drawn, software renderer", window_draw},
+    };
+    for (Scenario& s : prologue_ad_scenarios()) own.push_back(std::move(s));
+    return own;
+  }();
   return all;
 }
 

@@ -3,11 +3,15 @@
 // The situations the benchmarks measure, shared by the timed benchmarks and
 // the instruction counter, so both measure the same steps.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/scene.h"
+#include "scenes/game_run.h"
 
 namespace wq::bench {
 
@@ -23,5 +27,18 @@ const Scenario* find_scenario(std::string_view name);
 
 // Heap allocations made by the process so far.
 unsigned long long allocations();
+
+// An empty folder of its own for a scenario's save file.
+std::filesystem::path fresh_folder(std::string_view name);
+
+// A game booted onto the prologue from a save text, with a few frames behind it.
+struct PrologueScene {
+  PrologueScene(std::string_view name, const std::string& save);
+  engine::Scene& scene() { return *run->engine.scene(); }
+  std::unique_ptr<scenes::GameRun> run;
+};
+
+// The prologue's ad frames (prologue_ad_scenarios.cpp).
+std::vector<Scenario> prologue_ad_scenarios();
 
 }  // namespace wq::bench

@@ -116,6 +116,8 @@ TEST(PrologueAd, TheRewardOfferShowsTheBestAdAndPays) {
   EXPECT_EQ(journal_count(game, "request coins-6 interstitial game"), 2U);
   EXPECT_EQ(game.intro().chain().state, "load");
   EXPECT_EQ(journal_count(game, "request coins-2 interstitial game"), 1U) << "only the tier shown";
+  ASSERT_TRUE(game.scene().call_handler("Intro.AdLoadInt_2"));
+  EXPECT_EQ(journal_count(game, "request coins-2 interstitial game"), 2U);
 }
 
 // Offline the reward is lost and nothing else changes; online with nothing to show the coins come all

@@ -23,7 +23,8 @@ inline constexpr int kLastPanel = 76;
 //
 // Every routine is a scene handler under its own name: "Intro.Intro0" to "Intro.Intro76",
 // "Intro.Insert0" to "Intro.Insert63", "Intro.Event0" to "Intro.Event10", "Intro.Map0", "Intro.Action0",
-// "Intro.Fight", "Intro.Lang_eng", "Intro.Setting_back" and the rest.
+// "Intro.Fight", "Intro.Lang_eng", "Intro.Setting_back", "Intro.ShowAd" and the rest; the ad chain's reload
+// members are "Intro.AdLoadInt_default" to "Intro.AdLoadInt_10".
 class Intro final : public engine::Controller {
  public:
   Intro(const scenes::Context& context, IntroWiring wiring);
