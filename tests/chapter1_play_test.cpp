@@ -169,8 +169,11 @@ TEST(Chapter1Play, AFailedCheckAndALostTapFight) {
   EXPECT_EQ(game.speaker(), "Varo Teo-Rann");
   game.taps(1);
   EXPECT_EQ(game.camera(), (Camera{-2000, -16000}));
-  // Revived at the chapter's first page, with the allocation as it was left.
+  // Revived at the chapter's first page, with the allocation as it was left, once the revival buttons'
+  // lock of the scene's first minute is over; the revival shows an ad over it.
+  game.play("seconds 60");
   game.press("Handler_ad");
+  game.press("ad_close");
   EXPECT_EQ(game.camera(), (Camera{2000, -10000}));
   EXPECT_EQ(game.chapter().power(), 26);
 

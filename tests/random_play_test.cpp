@@ -201,6 +201,7 @@ const std::map<std::string, PressRule, std::less<>> kPressRules = {
     {"Intro.ShowAd", pays(400, "the prologue's ad")},
     {"Award.Exit", gift_taken},
     {"Game.RewardAdRus", pays(400, "the house ad's skip")},
+    {"Game.AdType_money", pays(400, "the market's ad")},
 };
 
 std::string keeps_everything(const Change& c) {

@@ -6,7 +6,7 @@
 
 namespace wq::ads {
 
-bool Cooldown::step(float frame_seconds) {
+bool step_cooldown(int32_t& timer_int, float& timer_float, float frame_seconds) {
   if (timer_int < 1) {
     timer_int = 0;
     timer_float = 0;

@@ -10,6 +10,10 @@ namespace wq::ads {
 
 inline constexpr float kCooldownSeconds = 60;
 
+// One frame of a cool-down. True once the count is below 1: both timers then rest at 0 and the buttons
+// are free. Otherwise the frame's time comes off and `timer_int` is the count the labels show.
+bool step_cooldown(int32_t& timer_int, float& timer_float, float frame_seconds);
+
 // The lock on the buttons that show an ad once one has been used: seconds left and their whole seconds.
 struct Cooldown {
   int32_t timer_int = static_cast<int32_t>(kCooldownSeconds);
@@ -19,9 +23,7 @@ struct Cooldown {
     timer_int = static_cast<int32_t>(kCooldownSeconds);
     timer_float = kCooldownSeconds;
   }
-  // One frame. True once the count is below 1: both timers then rest at 0 and the buttons are free.
-  // Otherwise the frame's time comes off and `timer_int` is the count the labels show.
-  bool step(float frame_seconds);
+  bool step(float frame_seconds) { return step_cooldown(timer_int, timer_float, frame_seconds); }
 };
 
 // What a cool-down's labels last said, so the frames within one second format nothing.

@@ -29,6 +29,11 @@ Node& add_back_button(engine::Scene& scene, Node& screen, const HubSprites& spri
   return back;
 }
 
+void bind_ad_button(engine::Scene& scene, Node& button, std::string_view reward) {
+  scene.bind(button, "Game.AdType_" + std::string(reward));
+  scene.bind(button, "Game.Handler_watchad");
+}
+
 void add_bars(Node& screen, Vec2 at, Node*& health, Node*& mana, Node*& exp, Vec2 size) {
   constexpr engine::Color kTints[] = {{220, 60, 60, 255}, {70, 110, 230, 255}, {230, 200, 60, 255}};
   constexpr const char* kNames[] = {"health_bar", "mana_bar", "exp_bar"};

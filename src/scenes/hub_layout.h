@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/node.h"
 #include "engine/scene.h"
@@ -64,6 +65,8 @@ engine::Node& add_screen(engine::Scene& scene, std::string name, engine::Vec2 at
 // Back to the town map, in the screen's top right corner.
 engine::Node& add_back_button(engine::Scene& scene, engine::Node& screen, const HubSprites& sprites,
                               HubScreens& out);
+// An ad button: it names its reward ("money", "stats", "reward") in the record, then the dispatcher reads it.
+void bind_ad_button(engine::Scene& scene, engine::Node& button, std::string_view reward);
 // Health, mana and experience, one under the other from `at`.
 void add_bars(engine::Node& screen, engine::Vec2 at, engine::Node*& health, engine::Node*& mana,
               engine::Node*& exp, engine::Vec2 size = {360, 18});

@@ -38,11 +38,11 @@ void build_market(engine::Scene& scene, const HubSprites& sprites, Node& screen,
   for (std::size_t row = 0; row < 4; ++row) {
     w.text_merch[kAmounts[row]] =
         &add_label(market, fmt::format("amount{}", row), {-230, kRowY[row]}, {300, 60}, 28);
-    // The advertising rewards bind the ad button.
     const std::string name = row == 0 ? "Handler_watchad" : fmt::format("BuyConsumable{}", row - 1);
     Node& buy = labelled(market, name, {200, kRowY[row]}, sprites.pictures.sprite_button[1]);
     if (row == 0) {
       w.button_market[0] = &buy;
+      bind_ad_button(scene, buy, "money");
     } else {
       scene.bind(buy, "PurchaseManager." + name);
     }
@@ -59,8 +59,8 @@ void build_reset(engine::Scene& scene, const HubSprites& sprites, Node& screen, 
   Node& text = add_label(reset, "text", {0, 170}, {820, 260}, 24);
   text.text->valign = engine::VAlign::top;
   w.text_reset[1] = &text;
-  // The advertising rewards bind the watch button.
   Node& watch = labelled(reset, "Handler_watchad", {0, -190}, sprites.pictures.sprite_button[1]);
+  bind_ad_button(scene, watch, "stats");
   w.object_reset[1] = &watch;
   w.text_reset[2] = &watch;
   scene.bind(add_button(reset, "Handler_CloseReset", {420, 260}, {60, 60}, sprites.close),

@@ -132,9 +132,9 @@ void build_offer(engine::Scene& scene, const HubSprites& sprites, HubScreens& ou
   Node& screen = system_screen(scene, sprites, 4, out);
   w.text_action4[0] = &title(screen);
   w.text_action4[1] = &body(screen, {0, 40}, {1000, 360});
-  // The advertising rewards bind the accept button.
   Node& accept =
       labelled(screen, "Handler_watchad", {-150, -200}, {260, 80}, sprites.pictures.sprite_button[1]);
+  bind_ad_button(scene, accept, "reward");
   Node& second = labelled(screen, "Map0", {0, -200}, {260, 80}, sprites.pictures.sprite_button[1]);
   scene.bind(second, "Game.Map0");
   w.object_action4 = {&accept, &second};
