@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,15 @@ TEST(DungeonFight, FirstLandedStrikeCostsBaseLessDefenseWithAFloorOfTen) {
     EXPECT_EQ(game.load().curHealth, 250 - c.cost);
     EXPECT_EQ(game.dungeon(c.dungeon)->damage(), c.cost);
   }
+  // An edited save's defense far below zero: the strike costs all there is, it never heals.
+  state::Save save = english_save();
+  save.stat_defense = std::numeric_limits<int32_t>::min();
+  DungeonGame game(save);
+  game.rolls(game.table(0).dodge_stream, {99});
+  game.enter(0);
+  game.seconds(2.1F);
+  EXPECT_EQ(game.dungeon(0)->damage(), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(game.load().curHealth, 0);
 }
 
 TEST(DungeonFight, StrikesComeTwoSecondsInThenEveryOneAndAHalf) {
@@ -235,6 +246,31 @@ TEST(DungeonFight, AWholeRunPaysItsCoinsAndExperience) {
     EXPECT_TRUE(game.dungeon(c.dungeon)->wiring().object_reward[0]->active());
     EXPECT_TRUE(game.dungeon(c.dungeon)->wiring().button_reward[0]->button->interactable);
     EXPECT_FALSE(game.dungeon(c.dungeon)->wiring().object_enemy[5]->active());
+  }
+}
+
+// Coins a player could hold at the edge of 32 bits: the run's pay and the exit's hand-over stop there.
+TEST(DungeonFight, ARunsCoinsStopAtTheEdgeOfThirtyTwoBits) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const struct {
+    int dungeon;
+    int32_t money;
+    int32_t loot_money;  // pending before the run
+  } cases[] = {{0, kMax, 0}, {0, kMax - 300, 0}, {1, kMax - 1, kMax - 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dungeon) + " from " + std::to_string(c.money));
+    state::Save save = english_save();
+    save.stat_attack = 4390;
+    save.money = c.money;
+    DungeonGame game(save);
+    game.load().loot_money = c.loot_money;
+    win_run(game, c.dungeon);
+    EXPECT_EQ(game.load().loot_money, c.loot_money == 0 ? (c.dungeon == 0 ? 1000 : 2000) : kMax);
+    ASSERT_TRUE(game.press(*game.dungeon(c.dungeon)->wiring().button_reward[0]));
+    EXPECT_EQ(game.load().money, kMax);
+    EXPECT_EQ(game.load().loot_money, 0);
+    EXPECT_EQ(game.load().item.back(), c.dungeon == 0 ? "subject02" : "subject03");
+    EXPECT_EQ(game.load().portal, c.dungeon + 1);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "inventory/inventory.h"
+#include "state/arith.h"
 
 namespace wq::dungeons {
 namespace {
@@ -88,9 +89,8 @@ void Dungeon::end_unfinished_run() {
 void Dungeon::update() {
   if (load_.enemy == "none") return;
   if (const int wave = table_.wave_of(load_.enemy); wave >= 0) {
-    const int64_t left =
-        static_cast<int64_t>(table_.waves[static_cast<std::size_t>(wave)].base) - load_.defense;
-    damage_ = left <= 0 ? 10 : static_cast<int32_t>(left);
+    const int32_t left = state::sat_sub(table_.waves[static_cast<std::size_t>(wave)].base, load_.defense);
+    damage_ = left <= 0 ? 10 : left;
   }
   timer_float_ -= context_.engine.frame_seconds();
   timer_int_ = static_cast<int32_t>(timer_float_);
