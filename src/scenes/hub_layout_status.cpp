@@ -56,7 +56,7 @@ void build_reset(engine::Scene& scene, const HubSprites& sprites, Node& screen, 
   Node& reset = over_screen(screen, "reset", sprites);
   w.object_reset[0] = &reset;
   w.text_reset[0] = &add_label(reset, "title", {0, 230}, {800, 60}, 36);
-  Node& text = add_label(reset, "text", {0, 170}, {820, 260}, 24);
+  Node& text = add_label(reset, "text", {0, 40}, {820, 260}, 24);
   text.text->valign = engine::VAlign::top;
   w.text_reset[1] = &text;
   Node& watch = labelled(reset, "Handler_watchad", {0, -190}, sprites.pictures.sprite_button[1]);
