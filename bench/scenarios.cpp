@@ -46,7 +46,8 @@ struct MainScene {
     storage->write_atomic(state::kSaveFileName, state::to_json(hero(full_bag)));
     run = std::make_unique<scenes::GameRun>(std::move(storage), 1);
     run->start();
-    for (int i = 0; i < 3; ++i) run->frame();
+    // Past the ad network's first loads, which land a second after the scene starts.
+    for (int i = 0; i < 90; ++i) run->frame();
   }
   engine::Scene& scene() { return *run->engine.scene(); }
   std::unique_ptr<scenes::GameRun> run;
@@ -232,6 +233,7 @@ const std::vector<Scenario>& scenarios() {
         {"window_draw", "the whole view drawn, software renderer", window_draw},
     };
     for (Scenario& s : prologue_ad_scenarios()) own.push_back(std::move(s));
+    for (Scenario& s : hub_ad_scenarios()) own.push_back(std::move(s));
     return own;
   }();
   return all;

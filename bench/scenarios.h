@@ -38,7 +38,12 @@ struct PrologueScene {
   std::unique_ptr<scenes::GameRun> run;
 };
 
+// Boot picks the scene by the save's `tutorial`: the same serves for the main scene.
+using MainSceneRun = PrologueScene;
+
 // The prologue's ad frames (prologue_ad_scenarios.cpp).
 std::vector<Scenario> prologue_ad_scenarios();
+// The town's ad frames (hub_ad_scenarios.cpp).
+std::vector<Scenario> hub_ad_scenarios();
 
 }  // namespace wq::bench

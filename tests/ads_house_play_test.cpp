@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/driver.h"
 #include "hub_fixture.h"
 
 namespace wq::ads {
@@ -22,14 +20,7 @@ std::vector<json> play_house_ad(const state::Save& save, const char* ad_type, co
   hub.frames(1);
   hub.game().ad_type = ad_type;
   hub.call("Action9");
-  std::istringstream in(script);
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(app::run_commands(*hub.run, in, out, err, {}), 0) << err.str();
-  std::vector<json> lines;
-  std::istringstream printed(out.str());
-  for (std::string line; std::getline(printed, line);) lines.push_back(json::parse(line));
-  return lines;
+  return hub.play(script);
 }
 
 TEST(HouseAdPlay, AWoundedHeroIsResetByTheSkipAndKeepsHisHealth) {

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/driver.h"
 #include "engine/storage.h"
 #include "scenes/game_run.h"
 #include "state/load.h"
@@ -35,6 +39,17 @@ class MainSceneGame {
     for (int i = 0; i < n; ++i) run->frame();
   }
   std::string file() { return storage->files.at(std::string(state::kSaveFileName)); }
+  // Plays driver commands, one a line; a bad line fails the test. Returns the JSON lines they print.
+  std::vector<nlohmann::json> play(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(app::run_commands(*run, in, out, err, {}), 0) << err.str();
+    std::vector<nlohmann::json> lines;
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
 
   engine::MemoryStorage* storage = nullptr;
   std::unique_ptr<scenes::GameRun> run;
