@@ -187,6 +187,12 @@ PressRule dungeon_exit(const dungeons::DungeonTable& table) {
   };
 }
 
+// The prologue's end opens the main scene, whose inventory brings the saved bag and worn items into play.
+std::string prologue_hand_over(const Change& c) {
+  if (!c.removed.empty()) return "the hand-over to the town took items";
+  return c.money_before == c.money_after ? "" : "the hand-over to the town changed the coins";
+}
+
 const std::map<std::string, PressRule, std::less<>> kPressRules = {
     {"Inventory.Handler_quest0", task_claim},
     {"Inventory.Handler_quest1", level_claim},
@@ -199,6 +205,7 @@ const std::map<std::string, PressRule, std::less<>> kPressRules = {
     {"Dung0.Dung0_exit", dungeon_exit(dungeons::goblin_dungeon())},
     {"Dung1.Dung1_exit", dungeon_exit(dungeons::chitin_dungeon())},
     {"Intro.ShowAd", pays(400, "the prologue's ad")},
+    {"Intro.Intro76", prologue_hand_over},
     {"Award.Exit", gift_taken},
     {"Game.RewardAdRus", pays(400, "the house ad's skip")},
     {"Game.AdType_money", pays(400, "the market's ad")},
@@ -228,7 +235,8 @@ std::optional<state::Save> random_record(std::mt19937_64& random) {
   const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); };
   if (pick(6) == 0) return std::nullopt;
   state::Save save;
-  save.tutorial = pick(5) == 0 ? 0 : 10;
+  // The prologue from its start, or from its reward offer; else the town.
+  save.tutorial = pick(5) == 0 ? (pick(2) == 0 ? 0 : 9) : 10;
   constexpr const char* kLangs[] = {"rus", "eng", "portu", "spa"};
   save.lang = kLangs[pick(4)];
   const auto all = items::all();
@@ -254,6 +262,8 @@ std::optional<state::Save> random_record(std::mt19937_64& random) {
 
 class RandomGame {
  public:
+  static constexpr int kMinuteAndASecond = 61 * 60;
+
   RandomGame(std::uint64_t seed, const std::optional<state::Save>& start) {
     auto owned = std::make_unique<engine::MemoryStorage>();
     storage_ = owned.get();
@@ -261,13 +271,14 @@ class RandomGame {
     run_ = std::make_unique<scenes::GameRun>(std::move(owned), seed);
   }
 
-  bool boot(std::string* why) {
+  // After `wait_out_ads` a minute has passed, so the buttons that show ads are free.
+  bool boot(std::string* why, bool wait_out_ads) {
     std::ostringstream err;
     if (!run_->start() || !app::run_boot_frame(*run_, err)) {
       *why = err.str() + run_->engine.error();
       return false;
     }
-    frames(2);
+    frames(wait_out_ads ? kMinuteAndASecond : 2);
     money_started_negative_ = run_->load.money < 0;
     return true;
   }
@@ -284,9 +295,12 @@ class RandomGame {
     const std::string what = button.path();
     const PressRule& rule = rule_of(button);
     const Holdings before = holdings(run_->load);
+    const int scene = run_->engine.scene()->index();
     run_->engine.press_at(engine::view_centre(*run_->engine.scene(), button));
     run_->engine.ensure_started();
     frames(then_frames);
+    // A scene opened by the press derives its numbers on its first frame.
+    if (run_->engine.scene() != nullptr && run_->engine.scene()->index() != scene) frames(1);
     const Holdings after = holdings(run_->load);
     const Change change{minus(after.items, before.items), minus(before.items, after.items), before.money,
                         after.money};
@@ -375,7 +389,7 @@ TEST(RandomPlay, WhatAFingerCanPressNeverBreaksTheHerosHoldingsOrTheSave) {
     const std::string start_text = start ? state::to_json(*start) : "no save";
     RandomGame game(random(), start);
     std::string why;
-    ASSERT_TRUE(game.boot(&why)) << why << "\nstarting from " << start_text;
+    ASSERT_TRUE(game.boot(&why, random() % 4 == 0)) << why << "\nstarting from " << start_text;
     ASSERT_EQ(game.invariants(), "") << "at the start, from " << start_text;
     int idle = 0;
     for (long n = 0; n < kPressesPerGame && pressed < total && idle < 4; ++n) {
