@@ -100,5 +100,26 @@ TEST(HubAdsPlay, AGiftAdShowsOverTheChoiceAndRewardsOnlyWhenWatchedFiveSeconds) 
   }
 }
 
+// No reset unit could show: the house ad stands in, and its skip resets without reloading the chain.
+TEST(HubAdsPlay, AResetWithNoAdGoesThroughTheHouseAdAndLoadsNothingAgain) {
+  state::Save save = english();
+  save.lvl = 7;
+  save.power = 12;
+  HubAdsGame g(save);
+  auto out = g.play(
+      "ads empty\npress Invent\npress Reset_stats\npress Handler_watchad\nframes 1\nscreen\nseconds 4.5\n"
+      "press RewardAdRus\nframes 1\nstate\nscreen\nseconds 20\nads\n");
+  ASSERT_EQ(out.size(), 4U);
+  EXPECT_EQ(out[0]["camera"], (std::vector<int>{-4000, -9000}));
+  EXPECT_TRUE(shows(out[0], "Пропустить через 5 сек."));
+  EXPECT_EQ(out[1]["stats"], 35);
+  EXPECT_EQ(out[1]["power"], 5);
+  EXPECT_EQ(out[1]["curHealth"], 250);
+  EXPECT_EQ(out[2]["camera"], (std::vector<int>{-6000, 0}));
+  EXPECT_EQ(g.chain(ChainId::reset).tier, "none");
+  for (const char* tier : {"default", "1", "2", "4", "6", "8", "10"})
+    EXPECT_EQ(count(out[3], std::string("request reset-") + tier + " rewarded game"), 1) << tier;
+}
+
 }  // namespace
 }  // namespace wq::ads
