@@ -193,6 +193,18 @@ std::string prologue_hand_over(const Change& c) {
   return c.money_before == c.money_after ? "" : "the hand-over to the town changed the coins";
 }
 
+// Chapter one's exit takes back the sword it lent and hands over its two rewards, once.
+std::string chapter_exit(const Change& c) {
+  if (c.money_after != c.money_before) return "the chapter's exit changed the coins";
+  if (!c.removed.empty() && c.removed != Items{"subject03"})
+    return "the chapter's exit took more than the sword";
+  for (const std::string& id : c.added) {
+    if ((id != "subject04" && id != "subject05") || c.added.count(id) > 1)
+      return "the chapter's exit gave " + id + ", which is none of its rewards";
+  }
+  return {};
+}
+
 const std::map<std::string, PressRule, std::less<>> kPressRules = {
     {"Inventory.Handler_quest0", task_claim},
     {"Inventory.Handler_quest1", level_claim},
@@ -204,6 +216,7 @@ const std::map<std::string, PressRule, std::less<>> kPressRules = {
     {"Shop.Item_buy", buy},
     {"Dung0.Dung0_exit", dungeon_exit(dungeons::goblin_dungeon())},
     {"Dung1.Dung1_exit", dungeon_exit(dungeons::chitin_dungeon())},
+    {"Chapter1.Handler_exit", chapter_exit},
     {"Intro.ShowAd", pays(400, "the prologue's ad")},
     {"Intro.Intro76", prologue_hand_over},
     {"Award.Exit", gift_taken},
@@ -257,6 +270,17 @@ std::optional<state::Save> random_record(std::mt19937_64& random) {
   save.curHealth = pick(400);
   save.curExp = pick(100);
   save.quest_varo = pick(3) == 0 ? 1 : 0;
+  if (pick(6) == 0) {
+    // At chapter one's gate: the top level, the suit, the sword in hand, whole health, room for two; or
+    // stopped between the chapter's end screen and its exit.
+    save.tutorial = 10;
+    save.lvl = 10;
+    save.suit = "black";
+    save.equip = {"subject03"};
+    save.curHealth = save.stat_health;
+    save.quest_varo = pick(4) == 0 ? 3 : 2;
+    if (save.item.size() > 14) save.item.resize(14);
+  }
   return save;
 }
 
@@ -347,9 +371,20 @@ class RandomGame {
     return {};
   }
 
-  // The file holds the record once the frames after the last change saved it.
+  // The file holds the record once the frames after the last change saved it. A running fight may strike
+  // after a frame's save; the next frame's save catches up with it.
   std::string saved_as_played() {
-    frames(2);
+    frames(1);
+    std::string differs;
+    for (int frame = 0; frame < 4; ++frame) {
+      frames(1);
+      differs = save_differs();
+      if (differs.empty()) break;
+    }
+    return differs;
+  }
+
+  std::string save_differs() {
     const auto file = storage_->read(state::kSaveFileName);
     if (!file) return "no save file";
     std::vector<std::string> notes;
