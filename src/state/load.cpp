@@ -58,7 +58,27 @@ bool SaveFile::write(std::string text) {
   return false;
 }
 
+const Save* SaveFile::still_written() const {
+  if (!written_ || storage_ == nullptr || !storage_->unchanged_since_last_write(kSaveFileName))
+    return nullptr;
+  return &*written_;
+}
+
+bool Load::matches(const Save& save) const {
+  for (const auto& f : kRecordInts) {
+    if (f.saved != nullptr && save.*f.saved != this->*f.field) return false;
+  }
+  for (const auto& f : kRecordStrings) {
+    if (save.*f.saved != this->*f.field) return false;
+  }
+  if (save.anim_play != anim_play) return false;
+  return lists_shared_ ? save.equip == equip && save.item == item
+                       : save.equip == sv.equip && save.item == sv.item;
+}
+
 void Load::SaveGame() {
+  // Called more than once a frame: an unchanged record costs one comparison.
+  if (const Save* written = file.still_written(); written != nullptr && matches(*written)) return;
   for (const auto& f : kRecordInts) {
     if (f.saved != nullptr) sv.*f.saved = this->*f.field;
   }

@@ -39,6 +39,8 @@ class SaveFile {
   void write(const Save& save);
   // True when the file holds the text afterwards.
   bool write(std::string text);
+  // The record the file was last given and still holds, if any.
+  const Save* still_written() const;
 
  private:
   engine::Storage* storage_ = nullptr;
@@ -104,6 +106,8 @@ struct Load {
   SaveFile file;
 
   // Copies the record into `sv` and writes the file (when one is attached).
+  // Only this writes `sv`'s scalars after boot, so while the record matches
+  // what the file was last given, `sv` does too and nothing is copied.
   void SaveGame();
   // Copies `sv` into the record; the lists stay in `sv`.
   void LoadGame();
@@ -114,6 +118,8 @@ struct Load {
   bool lists_shared() const { return lists_shared_; }
 
  private:
+  bool matches(const Save& save) const;
+
   bool lists_shared_ = false;
 };
 
