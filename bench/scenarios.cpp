@@ -182,6 +182,21 @@ std::function<void()> window_frame() {
   };
 }
 
+// The town map fading in, as after every return to it, started again as soon as it ends: a window
+// frame while a fade runs.
+std::function<void()> window_fade() {
+  auto game = std::make_shared<MainScene>("fade", true);
+  auto screen = std::make_shared<Offscreen>();
+  auto changes = std::make_shared<engine::ViewChanges>();
+  return [game, screen, changes] {
+    if (game->scene().running_clips().empty()) game->scene().call_handler("Game.Map0");
+    game->run->frame();
+    if (!changes->update(game->scene())) return;
+    screen->drawer->draw(game->scene());
+    SDL_RenderPresent(screen->renderer.get());
+  };
+}
+
 // The whole view drawn, as after any change.
 std::function<void()> window_draw() {
   auto game = std::make_shared<MainScene>("draw", true);
@@ -230,6 +245,7 @@ const std::vector<Scenario>& scenarios() {
         {"screen", "the driver's `screen` line", screen},
         {"changed_write", "a changed record reaching the file", changed_write},
         {"window_frame", "a window frame of an unchanged screen, software renderer", window_frame},
+        {"window_fade", "a window frame while the town map fades in, software renderer", window_fade},
         {"window_draw", "the whole view drawn, software renderer", window_draw},
     };
     for (Scenario& s : prologue_ad_scenarios()) own.push_back(std::move(s));

@@ -173,16 +173,23 @@ TEST_F(SdlScreenshot, DrawsSpritesFromTheAssetsFolder) {
 }
 
 TEST_F(SdlScreenshot, TintAlphaAndFadeBlendWithWhatIsBehind) {
+  // An opaque sprite is kept without alpha of its own: faded, it must still let the view through.
+  SurfaceHandle white(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+  ASSERT_EQ(IMG_SavePNG(white.get(), (dir_ / "assets" / "white.png").c_str()), 0);
   struct Case {
     const char* what;
+    const char* picture;
     std::uint8_t tint_alpha;
     float fade_time;
   };
-  for (const Case& c : {Case{"tint", 128, 1}, Case{"fade", 255, 0.5F}}) {
+  for (const Case& c :
+       {Case{"tint", "", 128, 1}, Case{"fade", "", 255, 0.5F}, Case{"opaque sprite tinted", "white", 128, 1},
+        Case{"opaque sprite faded", "white", 255, 0.5F}}) {
     SCOPED_TRACE(c.what);
     Scene scene(2);
     Node& panel = add(scene.canvas(), "panel", {0, 0}, {100, 100});
-    panel.picture = "";
+    panel.picture = c.picture;
     panel.tint.a = c.tint_alpha;
     panel.clip = {"fade_in", c.fade_time, 1, true, true, 0};
     const SurfaceHandle shot = take(scene);

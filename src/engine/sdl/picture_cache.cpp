@@ -15,6 +15,30 @@ void fit(float pw, float ph, float w, float h, Picture& out) {
   out.h = std::min(h, ph * k);
 }
 
+// The same pixels without an alpha channel when none is see-through, else none. SDL blends a
+// picture faded as a whole several times faster when it has no alpha of its own.
+SurfaceHandle opaque_copy(SDL_Surface* surface) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) {
+    return SurfaceHandle(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0));
+  }
+  SurfaceHandle argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb || SDL_LockSurface(argb.get()) != 0) return nullptr;
+  bool opaque = true;
+  for (int y = 0; y < argb->h && opaque; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      if ((row[x] >> 24) != 0xFF) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(argb.get());
+  if (!opaque) return nullptr;
+  return SurfaceHandle(SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_RGB888, 0));
+}
+
 }  // namespace
 
 const Picture* PictureCache::get(const std::string& name, float w, float h) {
@@ -68,14 +92,22 @@ PictureCache::Entry PictureCache::make(const std::string& name, const SpriteSour
     if (rw != nullptr) SDL_RWclose(rw);
   }
   Entry entry;
-  if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  bool opaque = false;
+  if (surface) {
+    if (SurfaceHandle plain = opaque_copy(surface.get())) {
+      surface = std::move(plain);
+      opaque = true;
+    }
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  }
   if (!entry.texture) {
     book_->report_once(name, "cannot draw sprite '" + name + "': " + IMG_GetError());
     return entry;
   }
   // A PNG is drawn at whatever size its box is; smooth scaling reads better.
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-  entry.picture = {entry.texture.get(), static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  entry.picture = {entry.texture.get(), static_cast<float>(surface->w), static_cast<float>(surface->h),
+                   opaque};
   entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
   return entry;
 }

@@ -19,6 +19,8 @@ struct Picture {
   SDL_Texture* texture = nullptr;
   float w = 0;
   float h = 0;
+  // No see-through pixel: kept without alpha, so it is copied, or blended by its alpha alone.
+  bool opaque = false;
 };
 
 // Sprites by name, each rasterised once per size it is drawn at and kept as a texture. Past the

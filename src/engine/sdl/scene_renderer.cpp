@@ -118,6 +118,10 @@ void SceneRenderer::draw_picture(const std::string& name, const ViewRect& box, c
   const Color c = look.shade({255, 255, 255, 255});
   SDL_SetTextureColorMod(picture->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(picture->texture, c.a);
+  // An opaque picture at full alpha is a plain copy; faded, it is blended by its alpha alone.
+  if (picture->opaque) {
+    SDL_SetTextureBlendMode(picture->texture, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
   // Centred in its box, never stretched.
   const SDL_FRect dst{box.x + (box.w - picture->w) / 2, box.y + (box.h - picture->h) / 2, picture->w,
                       picture->h};
