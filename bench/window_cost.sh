@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # CPU and memory of the game's window under Xvfb (no GPU): the main scene
-# left unchanged for 10 s after a warm-up. Needs xvfb (apt-get install xvfb).
-# Usage: bash bench/window_cost.sh [path/to/wq] [seconds]
+# left unchanged for 10 s after a warm-up, or with "fade" the town map and
+# the home taking turns every quarter second, so that a fade always runs
+# (needs xdotool). Needs xvfb (apt-get install xvfb).
+# Usage: bash bench/window_cost.sh [path/to/wq] [seconds] [fade]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 wq=${1:-build/release/wq}
 seconds=${2:-10}
+mode=${3:-still}
 work=$(mktemp -d)
 xvfb_pid=""
 wq_pid=""
+clicker_pid=""
 cleanup() {
+  [[ -n $clicker_pid ]] && kill "$clicker_pid" 2>/dev/null || true
   [[ -n $wq_pid ]] && kill "$wq_pid" 2>/dev/null || true
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
@@ -34,6 +39,18 @@ sleep 1
 DISPLAY=$display "$wq" --data-dir "$work/data" >"$work/out" 2>&1 &
 wq_pid=$!
 sleep 3
+
+if [[ $mode == fade ]]; then
+  # The map's Home, then the home's way back (the window fills the 1280 x 720 screen).
+  (while true; do
+    DISPLAY=$display xdotool mousemove 380 210 click 1
+    sleep 0.25
+    DISPLAY=$display xdotool mousemove 1205 45 click 1
+    sleep 0.25
+  done) &
+  clicker_pid=$!
+  sleep 1
+fi
 
 ticks=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$wq_pid/stat"; }
