@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art_screens.h"
 #include "engine/scene.h"
 #include "engine/sdl/font_set.h"
 #include "engine/sdl/handles.h"
@@ -170,6 +171,29 @@ TEST_F(SdlTextFit, EveryMessageCardLiesInsideItsBox) {
       expect_inside(scene, child(*card.panel, look.title), what + " title");
     }
   }
+}
+
+// Every screen the game is played to, in every language: no text in view needs cutting off at its box.
+TEST_F(SdlTextFit, NoTextInViewOnAnyScreenIsCutOff) {
+  int checked = 0;
+  for (const char* lang : kLanguages) {
+    for (const art_testing::ArtScreen& screen : art_testing::art_screens()) {
+      art_testing::PlayedScreen played(screen, lang);
+      const Scene& scene = played.scene();
+      for (const Node* node : drawing_order(scene)) {
+        if (!node->text || node->text->text.empty() || !in_view(scene, *node)) continue;
+        const ViewRect box = view_rect(scene, *node);
+        if (box.w <= 0 || box.h <= 0) continue;
+        const std::optional<DrawnText> drawn = drawer_->text_bounds(scene, *node);
+        if (!drawn) continue;
+        ++checked;
+        EXPECT_FALSE(drawn->clipped) << lang << " " << screen.name << ": " << node->path() << " \""
+                                     << node->text->text << "\" " << drawn->bounds.w << "x" << drawn->bounds.h
+                                     << " in " << box.w << "x" << box.h;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0) << "no text was looked at";
 }
 
 }  // namespace
