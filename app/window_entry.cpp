@@ -20,7 +20,11 @@ std::string assets_folder() {
 
 void show_error_box(const std::string& text) { engine::sdl::show_error_box("wq", text); }
 
-int run_window(scenes::GameRun& run) { return engine::sdl::run_window(run.engine, {assets_folder(), true}); }
+// The run's frame, not the engine's alone: the ad network's clock advances there.
+int run_window(scenes::GameRun& run) {
+  return engine::sdl::run_window(run.engine, [&run](float seconds) { run.frame(seconds); },
+                                 {assets_folder(), true});
+}
 
 std::function<bool(const engine::Scene&, const std::string&, std::string*)> screenshot_function() {
   // One book for the whole script, so each missing picture is reported once.

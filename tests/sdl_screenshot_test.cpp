@@ -379,9 +379,16 @@ struct WindowRun {
 TEST(SdlWindow, PlaysFramesTurnsClicksIntoPressesAndClosesCleanly) {
   const DummyVideo dummy;
   WindowRun run;
-  EXPECT_EQ(run_window(run.engine, {"", false}), 0);
+  int steps = 0;
+  // Every frame goes through the step it is given, so services beside the engine keep time.
+  const auto step = [&](float seconds) {
+    ++steps;
+    run.engine.frame(seconds);
+  };
+  EXPECT_EQ(run_window(run.engine, step, {"", false}), 0);
   EXPECT_EQ(run.presses, 1);
   EXPECT_EQ(run.engine.frame_count(), 3U);
+  EXPECT_EQ(steps, 3);
 }
 
 TEST(SdlWindow, WithoutADisplaySaysHowToPlayHeadless) {
@@ -394,7 +401,7 @@ TEST(SdlWindow, WithoutADisplaySaysHowToPlayHeadless) {
   ::unsetenv("XDG_RUNTIME_DIR");
   WindowRun run;
   ::testing::internal::CaptureStderr();
-  const int status = run_window(run.engine, {"", false});
+  const int status = run_window(run.engine, [&](float seconds) { run.engine.frame(seconds); }, {"", false});
   const std::string said = ::testing::internal::GetCapturedStderr();
   if (runtime != nullptr) ::setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
   EXPECT_EQ(status, 1);

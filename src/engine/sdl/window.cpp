@@ -177,7 +177,7 @@ class Pointer {
 
 }  // namespace
 
-int run_window(Engine& engine, const WindowOptions& options) {
+int run_window(Engine& engine, const FrameStep& frame, const WindowOptions& options) {
   if (!engine.error().empty()) return failed(engine.error());
   const UnreachableWaylandSkipped wayland;
   SdlContext context(SDL_INIT_VIDEO);
@@ -226,7 +226,7 @@ int run_window(Engine& engine, const WindowOptions& options) {
     if (now < next_frame) continue;
     // Behind by more than a frame (a stall): start counting again from now.
     next_frame = now - next_frame > frame_ticks ? now + frame_ticks : next_frame + frame_ticks;
-    engine.frame(static_cast<float>(static_cast<double>(now - last) / ticks_per_second));
+    frame(static_cast<float>(static_cast<double>(now - last) / ticks_per_second));
     last = now;
     if (!engine.error().empty()) return failed(engine.error());
 

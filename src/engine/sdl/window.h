@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
@@ -13,8 +14,11 @@ struct WindowOptions {
   bool vsync = true;
 };
 
+// Runs one frame of the game: the engine's frame and whatever services live beside it.
+using FrameStep = std::function<void(float seconds)>;
+
 // Opens the game's window and plays until it is closed (0). Without a
 // display, or when the scene cannot be built, it says so on stderr (1).
-int run_window(Engine& engine, const WindowOptions& options);
+int run_window(Engine& engine, const FrameStep& frame, const WindowOptions& options);
 
 }  // namespace wq::engine::sdl
