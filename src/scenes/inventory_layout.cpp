@@ -21,8 +21,8 @@ constexpr Vec2 kBagFrameSize{420, 420};
 
 constexpr Vec2 kHeroNameAt{-300, 310};
 constexpr Vec2 kLevelAt{-570, 300};
-constexpr Vec2 kCoinsCaptionAt{285, 310};
-constexpr Vec2 kCoinsAt{450, 310};
+constexpr Vec2 kCoinsCaptionAt{262, 310};
+constexpr Vec2 kCoinsAt{432, 310};
 constexpr Vec2 kSuitAt{-580, 150};
 constexpr Vec2 kToggleAt{-300, -220};
 constexpr float kDerivedY = -290;
@@ -56,7 +56,7 @@ InventoryScreen build_inventory_screen(engine::Scene& scene) {
   w.text_info[1] = &add_label(screen, "level", kLevelAt, {100, 70}, 22);
   labels.coins_caption =
       &add_label(screen, "coins_caption", kCoinsCaptionAt, {160, 40}, 22, engine::Align::right);
-  w.text_info[0] = &add_label(screen, "coins", kCoinsAt, {140, 40}, 22, engine::Align::left);
+  w.text_info[0] = &add_label(screen, "coins", kCoinsAt, {104, 40}, 22, engine::Align::left);
 
   // The characteristics view is what a player sees first: the toggle's first press shows the equipment.
   Node& equip_view = add(screen, "equip_view", kViewAt, kViewSize);
