@@ -6,6 +6,7 @@
 
 #include "engine/sdl/message_box.h"
 #include "engine/sdl/screenshot.h"
+#include "engine/sdl/system_browser.h"
 #include "engine/sdl/window.h"
 
 namespace wq::app {
@@ -22,6 +23,12 @@ void show_error_box(const std::string& text) { engine::sdl::show_error_box("wq",
 
 // The run's frame, not the engine's alone: the ad network's clock advances there.
 int run_window(scenes::GameRun& run) {
+  // Only a player at the window follows a link; scripts and tests record it.
+  run.browser.set_opener([&run](const std::string& address) {
+    std::string error;
+    if (!engine::sdl::open_in_system_browser(address, &error))
+      run.log.error("cannot open " + address + ": " + error);
+  });
   return engine::sdl::run_window(run.engine, [&run](float seconds) { run.frame(seconds); },
                                  {assets_folder(), true});
 }
