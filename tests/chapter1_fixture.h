@@ -13,6 +13,7 @@
 
 #include "app/driver.h"
 #include "app/screen_json.h"
+#include "driver_play.h"
 #include "engine/storage.h"
 #include "scenes/game_run.h"
 #include "state/load.h"
@@ -55,16 +56,7 @@ class ChapterGame {
   bool call(const std::string& handler) { return scene().call_handler("Chapter1." + handler); }
 
   // Plays driver commands, one a line; a bad line fails the test. Returns what `state` and `screen` print.
-  std::vector<nlohmann::json> play(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(app::run_commands(*run, in, out, err, {}), 0) << err.str();
-    std::vector<nlohmann::json> lines;
-    std::istringstream printed(out.str());
-    for (std::string line; std::getline(printed, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-  }
+  std::vector<nlohmann::json> play(const std::string& script) { return play_commands(*run, script); }
   // The same presses `press NAME` makes, n times.
   void press(const std::string& name, int n = 1) {
     std::string script;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/driver.h"
+#include "driver_play.h"
 #include "engine/node.h"
 #include "engine/storage.h"
 #include "scenes/game_run.h"
@@ -35,16 +36,7 @@ class Play {
   }
 
   // The `state` and `screen` lines the piece printed.
-  std::vector<nlohmann::json> run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(app::run_commands(*game, in, out, err, {}), 0) << err.str();
-    std::vector<nlohmann::json> lines;
-    std::istringstream printed(out.str());
-    for (std::string line; std::getline(printed, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-  }
+  std::vector<nlohmann::json> run(const std::string& script) { return play_commands(*game, script); }
   nlohmann::json state() { return run("state\n").at(0); }
   nlohmann::json screen() { return run("screen\n").at(0); }
   std::vector<std::string> texts() {

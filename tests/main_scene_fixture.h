@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/driver.h"
+#include "driver_play.h"
 #include "engine/storage.h"
 #include "scenes/game_run.h"
 #include "state/load.h"
@@ -40,16 +41,7 @@ class MainSceneGame {
   }
   std::string file() { return storage->files.at(std::string(state::kSaveFileName)); }
   // Plays driver commands, one a line; a bad line fails the test. Returns the JSON lines they print.
-  std::vector<nlohmann::json> play(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(app::run_commands(*run, in, out, err, {}), 0) << err.str();
-    std::vector<nlohmann::json> lines;
-    std::istringstream printed(out.str());
-    for (std::string line; std::getline(printed, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-  }
+  std::vector<nlohmann::json> play(const std::string& script) { return play_commands(*run, script); }
 
   engine::MemoryStorage* storage = nullptr;
   std::unique_ptr<scenes::GameRun> run;

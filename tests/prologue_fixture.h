@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/driver.h"
+#include "driver_play.h"
 #include "engine/storage.h"
 #include "engine/view.h"
 #include "scenes/game_run.h"
@@ -52,11 +53,7 @@ class PrologueGame {
   engine::Vec2 camera() { return scene().camera; }
 
   // Runs driver lines; fails the test on a bad one.
-  void script(const std::string& lines) {
-    std::istringstream in(lines);
-    std::ostringstream out, err;
-    EXPECT_EQ(app::run_commands(*run, in, out, err, {}), 0) << err.str();
-  }
+  void script(const std::string& lines) { play_commands(*run, lines); }
   void taps(int n) {
     for (int i = 0; i < n; ++i) script("tap 640 360\n");
   }
