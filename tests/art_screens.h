@@ -111,6 +111,10 @@ inline const std::vector<ArtScreen>& art_screens() {
       {"chapter one stat panel", {}, "frames 40\n", "Chapter1.Event5"},
       {"chapter one tap fight", {}, "frames 40\n", "Chapter1.Event7"},
       {"house ad", {}, "frames 40\n", "Game.Action9"},
+      {"ad screen",
+       {},
+       "frames 40\npress City\nframes 2\npress Handler_OpenMarket\nseconds 61\npress Handler_watchad\nframes "
+       "2\n"},
       {"gift choice", [](state::Save& s) { s.lvl = 5; }, "frames 40\npress Reward1\n", "Game.Action5"},
   };
   return screens;

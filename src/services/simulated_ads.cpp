@@ -44,8 +44,7 @@ const char* format_word(AdFormat format) {
   return format == AdFormat::rewarded ? "rewarded" : "interstitial";
 }
 
-constexpr engine::Color kScreenColour{18, 20, 28, 255};
-constexpr engine::Color kCloseColour{235, 235, 235, 255};
+constexpr engine::Color kAsDrawn{255, 255, 255, 255};
 constexpr engine::Color kInk{255, 255, 255, 255};
 constexpr engine::Color kCloseInk{30, 30, 30, 255};
 
@@ -155,8 +154,8 @@ void SimulatedAds::show(SimAd& ad, std::function<void(const AdReward&)> on_rewar
   showing_ = {ad.unit(), std::move(on_reward), 0};
   engine::Node& screen = scene->overlay().add_child("ad_screen");
   screen.size = {engine::kViewWidth, engine::kViewHeight};
-  screen.picture = "";
-  screen.tint = kScreenColour;
+  screen.picture = "sim_ad_page";
+  screen.tint = kAsDrawn;
   screen.blocks_presses = true;
   screen.button.emplace();
   add_label(screen, "ad_title", {0, 120}, 40, "Advertisement", kInk);
@@ -164,8 +163,8 @@ void SimulatedAds::show(SimAd& ad, std::function<void(const AdReward&)> on_rewar
   engine::Node& close = screen.add_child("ad_close");
   close.position = {560, 300};
   close.size = {120, 80};
-  close.picture = "";
-  close.tint = kCloseColour;
+  close.picture = "sim_ad_close";
+  close.tint = kAsDrawn;
   close.text.emplace();
   close.text->text = std::string(1, 'X');  // GCC 12 misreads assigning a literal here at -O3
   close.text->font_size = 40;
