@@ -1,8 +1,10 @@
 #include "scenarios.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <system_error>
 
 #include "app/screen_json.h"
 #include "engine/sdl/handles.h"
@@ -210,7 +212,17 @@ std::function<void()> window_draw() {
 }  // namespace
 
 std::filesystem::path fresh_folder(std::string_view name) {
-  auto dir = std::filesystem::temp_directory_path() / ("wq-bench-" + std::string(name));
+  // One parent per process, so two benchmark runs at once never share a data folder; gone at exit.
+  struct Parent {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("wq-bench-" + std::to_string(::getpid()));
+    ~Parent() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Parent parent;
+  auto dir = parent.path / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -5,22 +5,16 @@
 
 #include "engine/storage.h"
 #include "inventory/inventory.h"
+#include "scenarios.h"
 #include "scenes/game_run.h"
 #include "shop/shop.h"
 #include "state/save.h"
 
 namespace {
 
-std::filesystem::path fresh_folder(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 // A game booted onto the main scene with this many coins.
 std::unique_ptr<wq::scenes::GameRun> main_scene_game(const char* folder, int money) {
-  const auto dir = fresh_folder(folder);
+  const auto dir = wq::bench::fresh_folder(folder);
   wq::state::Save save;
   save.tutorial = 10;
   save.lang = "eng";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/cooldown.h"
 #include "hub/game.h"
 #include "state/arith.h"
 
@@ -9,7 +10,6 @@ namespace wq::ads {
 namespace {
 
 constexpr int32_t kAdCoins = 400;
-constexpr int kCoolDown = 60;
 constexpr int32_t kBase = 5;
 constexpr int32_t kBaseAttack = 25;
 constexpr int32_t kBaseDefense = 10;
@@ -20,8 +20,7 @@ constexpr int kGiftEnds = 2;
 
 void grant_coins(hub::Game& game, state::Load& load) {
   load.money = state::sat_add(load.money, kAdCoins);
-  game.timer_int = kCoolDown;
-  game.timer_float = kCoolDown;
+  restart_cooldown(game.timer_int, game.timer_float);
   game.Handler_CloseMarket();
 }
 

@@ -79,8 +79,7 @@ void HubAds::RewardAdMoney() {
 
 void HubAds::RewardAdChapter() {
   chains_.chain(ChainId::coins).state = "destroy";
-  game_.timer_int = static_cast<int>(kCooldownSeconds);
-  game_.timer_float = kCooldownSeconds;
+  restart_cooldown(game_.timer_int, game_.timer_float);
 }
 
 void HubAds::RewardAdStats() {
