@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads/action9_lines.h"
+#include "ads/cooldown.h"
 #include "services/settings.h"
 #include "ui/node_parts.h"
 
@@ -32,15 +33,8 @@ void Action9::Ads_start() {
 
 // The label shows the count before this frame's decrement: 5 on the first frame, then 4 to 1.
 void Action9::update() {
-  if (timer_int >= 1) {
-    show_count(timer_int);
-    timer_float -= context_.engine.frame_seconds();
-    timer_int = static_cast<int>(timer_float);
-    ui::set_enabled(wiring_.skip, false);
-  } else {
-    show_count(0);
-    ui::set_enabled(wiring_.skip, true);
-  }
+  show_count(timer_int >= 1 ? timer_int : 0);
+  ui::set_enabled(wiring_.skip, step_cooldown(timer_int, timer_float, context_.engine.frame_seconds()));
 }
 
 void Action9::show_count(int count) {

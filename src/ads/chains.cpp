@@ -17,10 +17,10 @@ std::optional<std::size_t> tier_index(std::string_view name) {
 Chains::Chains(const scenes::Context& context, const engine::Controller& owner,
                std::initializer_list<ChainId> order)
     : engine_(context.engine), network_(context.ads), order_(order) {
-  for (std::size_t i = 0; i < chains_.size(); ++i) chains_[i].spec = &chain_spec(static_cast<ChainId>(i));
+  for (std::size_t i = 0; i < chains_.size(); ++i) chains_[i].kind = &chain_kind(static_cast<ChainId>(i));
   for (const ChainId id : order_) {
     for (std::size_t t = 0; t < kTiers; ++t) {
-      const std::string name = fmt::format("AdLoad{}_{}", chain_spec(id).member_word, kTierNames[t]);
+      const std::string name = fmt::format("AdLoad{}_{}", chain_kind(id).member_word, kTierNames[t]);
       context.scene.add_handler(owner, name, [this, id, t] { reload(id, t); });
     }
   }
@@ -57,8 +57,8 @@ void Chains::load(Chain& c, std::size_t tier) {
   if (network_ == nullptr) return;
   services::AdRequest request = network_->create_request();
   request.add_keyword(services::settings().ad_keyword);
-  const ChainId id = c.spec->id;
-  network_->load(c.spec->format, (*c.spec->units)[tier], request,
+  const ChainId id = c.kind->id;
+  network_->load(c.kind->format, (*c.kind->units)[tier], request,
                  [this, id, tier, alive = std::weak_ptr<int>(alive_)](
                      services::AdRef ad, std::optional<services::AdLoadError> error) {
                    if (!alive.expired()) loaded(chain(id), tier, std::move(ad), error);
@@ -69,10 +69,10 @@ void Chains::loaded(Chain& c, std::size_t tier, services::AdRef ad,
                     const std::optional<services::AdLoadError>& error) {
   engine::Log& log = engine_.log();
   if (!ad || error) {
-    log.error(std::string(c.spec->failure_text) + (error ? error->text : std::string()));
+    log.error(std::string(c.kind->failure_text) + (error ? error->text : std::string()));
     return;
   }
-  log.info(std::string(c.spec->success_text) + ad->response_info());
+  log.info(std::string(c.kind->success_text) + ad->response_info());
   services::AdRef& slot = c.slots[tier];
   // Two loads of one unit may have been in flight: the ad the first one left here must not leak.
   if (slot) slot->destroy();
@@ -105,7 +105,7 @@ bool Chains::show_best(ChainId id) {
   for (std::size_t t = kTiers; t-- > 0;) {
     const services::AdRef& ad = c.slots[t];
     if (!ad || !ad->can_show()) continue;
-    if (c.spec->format == services::AdFormat::rewarded) {
+    if (c.kind->format == services::AdFormat::rewarded) {
       ad->show([this, alive = std::weak_ptr<int>(alive_)](const services::AdReward& reward) {
         if (alive.expired()) return;
         engine_.log().info(

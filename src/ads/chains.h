@@ -25,7 +25,7 @@ inline constexpr float kReloadSeconds = 10;
 enum class ChainId : std::size_t { coins, reset, gift, prologue };
 
 // What tells one chain from another (chains_table.cpp).
-struct ChainSpec {
+struct ChainKind {
   ChainId id;
   // The word in its reload members' names: "Money" gives "AdLoadMoney_default" .. "AdLoadMoney_10".
   std::string_view member_word;
@@ -35,12 +35,12 @@ struct ChainSpec {
   std::string_view failure_text;
   std::string_view success_text;
 };
-const ChainSpec& chain_spec(ChainId id);
+const ChainKind& chain_kind(ChainId id);
 
 // One chain's fields on its controller: a slot per tier, its state ("load", or "destroy" once an ad of
 // it was used), the tier shown last ("none" or a tier name) and the reload timer with its whole seconds.
 struct Chain {
-  const ChainSpec* spec = nullptr;
+  const ChainKind* kind = nullptr;
   std::array<services::AdRef, kTiers> slots;
   std::string state = "load";
   std::string tier = "none";

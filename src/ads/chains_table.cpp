@@ -14,8 +14,8 @@ constexpr std::string_view kRewardedSuccess = "Rewarded ad loaded with response 
 using services::AdFormat;
 
 // By ChainId. The prologue reuses the coin units, tier for tier: the two scenes never run together.
-const std::array<ChainSpec, 4>& table() {
-  static const std::array<ChainSpec, 4> chains{{
+const std::array<ChainKind, 4>& table() {
+  static const std::array<ChainKind, 4> chains{{
       {ChainId::coins, "Money", AdFormat::interstitial, &services::settings().coin_units,
        kInterstitialFailure, kInterstitialSuccess},
       {ChainId::reset, "Stats", AdFormat::rewarded, &services::settings().reset_units, kRewardedFailure,
@@ -30,6 +30,6 @@ const std::array<ChainSpec, 4>& table() {
 
 }  // namespace
 
-const ChainSpec& chain_spec(ChainId id) { return table().at(static_cast<std::size_t>(id)); }
+const ChainKind& chain_kind(ChainId id) { return table().at(static_cast<std::size_t>(id)); }
 
 }  // namespace wq::ads
