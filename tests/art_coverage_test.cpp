@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -184,6 +186,75 @@ TEST(ArtCoverage, CaptionsReadAtFourAndAHalfToOne) {
       }
     }
   }
+}
+
+std::string read_asset(const std::string& relative) {
+  std::ifstream in(kAssetsDir + "/" + relative);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+SurfaceHandle rasterise_svg(const std::string& svg, int size) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SurfaceHandle s(IMG_LoadSizedSVG_RW(rw, size, size));
+  SDL_RWclose(rw);
+  if (!s) return s;
+  return SurfaceHandle(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+// The mean colour of what a picture paints: its fully opaque pixels, the ink of its outlines left out
+// (an outline parts the icon from its slot whatever the fill).
+engine::Color mean_paint(SDL_Surface* s) {
+  constexpr int kInk[] = {0x1b, 0x1d, 0x26};
+  double sum[3] = {0, 0, 0};
+  long long n = 0;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      const Uint8* p = row + x * 4;
+      if (p[3] != 255) continue;
+      int off_ink = 0;
+      for (int k = 0; k < 3; ++k) off_ink = std::max(off_ink, std::abs(p[k] - kInk[k]));
+      if (off_ink < 24) continue;
+      for (int k = 0; k < 3; ++k) sum[k] += p[k];
+      ++n;
+    }
+  }
+  if (n == 0) return {0, 0, 0, 0};
+  const auto mean = [&](int k) { return static_cast<std::uint8_t>(sum[k] / static_cast<double>(n)); };
+  return {mean(0), mean(1), mean(2), 255};
+}
+
+// Every item's icon stands out from its slot: the part drawn on the cell, in its scheme, against the
+// cell's fill, at 3 to 1 or better.
+TEST(ArtCoverage, ItemIconsStandOutFromTheirSlotAtThreeToOne) {
+  engine::sdl::SdlContext sdl(0);
+  ASSERT_TRUE(sdl.ok()) << sdl.error();
+  engine::sdl::RecipeTable table;
+  ASSERT_EQ(engine::sdl::parse_sprites(read_asset("items/items.sprites"), table), std::nullopt);
+  ASSERT_EQ(engine::sdl::parse_colours(read_asset("items/items.colours"), table), std::nullopt);
+  const SurfaceHandle cell = rasterise_svg(read_asset("items/cell.svg"), 100);
+  ASSERT_NE(cell, nullptr);
+  const auto* centre = static_cast<const Uint8*>(cell->pixels) + 50 * cell->pitch + 50 * 4;
+  const engine::Color slot{centre[0], centre[1], centre[2], 255};
+  int icons = 0;
+  for (const auto& [name, layers] : table.sprites) {
+    if (name.rfind("item_", 0) != 0) continue;
+    SCOPED_TRACE(name);
+    ASSERT_EQ(layers.size(), 2U);
+    std::string error;
+    const auto part = engine::sdl::recolour(read_asset("items/" + layers[1].part + ".svg"), table,
+                                            layers[1].scheme, &error);
+    ASSERT_TRUE(part) << error;
+    const SurfaceHandle icon = rasterise_svg(*part, 100);
+    ASSERT_NE(icon, nullptr);
+    const engine::Color mean = mean_paint(icon.get());
+    EXPECT_GE(engine::sdl::contrast_ratio(mean, slot), 3.0)
+        << "mean (" << int{mean.r} << ", " << int{mean.g} << ", " << int{mean.b} << ")";
+    ++icons;
+  }
+  EXPECT_EQ(icons, 68);
 }
 
 }  // namespace
