@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "scenes/bar_marks.h"
 #include "scenes/layout_parts.h"
 
 namespace wq::scenes {
@@ -87,7 +88,7 @@ dungeons::Wiring build_dungeon_fight(engine::Scene& scene, Node& panel, const du
     Node& bar = add(enemy, "enemy_bar", kBarAt, kBarSize);
     bar.picture = sprites.bar;
     bar.tint = kBarTint;
-    bar.bar.emplace();
+    mark_bar(bar, BarKind::health);
     w.slider_enemy[n] = &bar;
     w.image_atk[n] = &add(enemy, "strike", kStrikeAt, kStrikeSize);
   }

@@ -1,5 +1,6 @@
 #include "scenes/hub_layout.h"
 
+#include "scenes/bar_marks.h"
 #include "scenes/hub_clips.h"
 #include "scenes/layout_parts.h"
 
@@ -35,13 +36,12 @@ void bind_ad_button(engine::Scene& scene, Node& button, std::string_view reward)
 }
 
 void add_bars(Node& screen, Vec2 at, Node*& health, Node*& mana, Node*& exp, Vec2 size) {
-  constexpr engine::Color kTints[] = {{220, 60, 60, 255}, {70, 110, 230, 255}, {230, 200, 60, 255}};
   constexpr const char* kNames[] = {"health_bar", "mana_bar", "exp_bar"};
+  constexpr BarKind kKinds[] = {BarKind::health, BarKind::mana, BarKind::exp};
   Node** out[] = {&health, &mana, &exp};
   for (int i = 0; i < 3; ++i) {
     Node& bar = add(screen, kNames[i], {at.x, at.y - (size.y + 8) * static_cast<float>(i)}, size);
-    bar.bar.emplace();
-    bar.bar->fill = kTints[i];
+    mark_bar(bar, kKinds[i]);
     *out[i] = &bar;
   }
 }

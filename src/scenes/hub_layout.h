@@ -28,6 +28,7 @@ struct HubSprites {
   std::string page;
   std::string marker;
   std::string bar;
+  std::string level_shield;
   std::string market;
   std::string reset;
   std::string backdrop;

@@ -27,6 +27,7 @@ HubSprites hub_sprites() {
   s.page = "town_page_button";
   s.marker = "town_map_marker";
   s.bar = "town_bar";
+  s.level_shield = "level_shield";
   s.market = "town_market_button";
   s.reset = "town_reset_button";
   s.backdrop = "card_backdrop";

@@ -77,9 +77,9 @@ void build_status_parts(engine::Scene& scene, const HubSprites& sprites, const I
   w.text_info[0] = inventory.labels.hero_name;
   w.text_info[1] = inventory.labels.coins_caption;
   w.text_stats = inventory.labels.stat_captions;
-  // In the header, between the hero's name and the coins.
-  add_bars(screen, {50, 328}, w.sliderH_inventory[0], w.sliderM_inventory[0], w.sliderE_inventory[0],
-           {280, 14});
+  // In the header, between the hero's name and the coins, their icons clear of the name.
+  add_bars(screen, {68, 328}, w.sliderH_inventory[0], w.sliderM_inventory[0], w.sliderE_inventory[0],
+           {250, 14});
   // In the row of buttons under the bag, left of the shop's.
   w.market_button = &add_button(screen, "Handler_OpenMarket", {120, -300}, {190, 60}, sprites.market);
   scene.bind(*w.market_button, "Game.Handler_OpenMarket");

@@ -115,8 +115,11 @@ void build_dungeons(engine::Scene& scene, const HubSprites& sprites, HubScreens&
     out.dungeons[i] = &screen;
     w.fade_dung[i] = &screen;
     (*pictures[i])[0] = &add(screen, "hero", {-450, -60}, kPortraitSize);
-    w.text_lvl[i + 1] = &add_label(screen, "level", {-590, 300}, {90, 50}, 26);
-    add_bars(screen, {-340, 322}, w.sliderH_dung[i], w.sliderM_dung[i], w.sliderE_dung[i]);
+    // The level on the shield it has on the status screen.
+    Node& level = add_label(screen, "level", {-580, 300}, {84, 94}, 26);
+    level.picture = sprites.level_shield;
+    w.text_lvl[i + 1] = &level;
+    add_bars(screen, {-330, 322}, w.sliderH_dung[i], w.sliderM_dung[i], w.sliderE_dung[i]);
     out.dungeon_back[i] = &add_back_button(scene, screen, sprites, out);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/bar_marks.h"
 #include "scenes/layout_parts.h"
 #include "story/prologue/intro.h"
 #include "story/prologue/screens.h"
@@ -268,15 +269,17 @@ void build_fight(engine::Scene& scene, const PrologueSprites& sprites, PrologueS
     enemy.set_active(false);
     f.object_enemy.push_back(&enemy);
     Node& bar = add(enemy, "enemy_health", {0, 195}, {320, 22});
-    bar.bar.emplace();
+    mark_bar(bar, BarKind::health);
     f.slider_enemy.push_back(&bar);
     f.image_atk.push_back(&add(enemy, "strike", {230, 110}, {140, 70}));
   }
   const char* kBars[] = {"hero_health", "hero_mana", "hero_exp"};
+  constexpr BarKind kKinds[] = {BarKind::health, BarKind::mana, BarKind::exp};
   Nodes* bars[] = {&f.sliderH_character, &f.sliderM_character, &f.sliderE_character};
   for (std::size_t i = 0; i < 3; ++i) {
-    Node& bar = add(screen, kBars[i], {-400, -230 - 36 * static_cast<float>(i)}, {400, 24});
-    bar.bar.emplace();
+    // Right of the view's edge by the width of its icon.
+    Node& bar = add(screen, kBars[i], {-370, -230 - 36 * static_cast<float>(i)}, {400, 24});
+    mark_bar(bar, kKinds[i]);
     bars[i]->push_back(&bar);
   }
   f.image_dmg.push_back(&add(screen, "enemy_strike", {-400, -160}, {140, 70}));
