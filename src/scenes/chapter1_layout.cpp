@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "scenes/dialogue_layout.h"
 #include "scenes/layout_parts.h"
 #include "story/chapter1/lines.h"
 
@@ -33,13 +34,6 @@ constexpr const char* kEvent3Choices[] = {"Event4", "Event4", "Story10"};
 // The panels where the hero dies, each with one revival button.
 constexpr int kDeathPanels[] = {1, 4, 6};
 
-// The story panel's dialogue box along the bottom of the view.
-constexpr Vec2 kDialogBoxAt{0, -250};
-constexpr Vec2 kDialogBoxSize{1200, 190};
-constexpr Vec2 kNameAt{-320, -185};
-constexpr Vec2 kNameSize{520, 40};
-constexpr Vec2 kLineAt{0, -270};
-constexpr Vec2 kLineSize{1140, 120};
 constexpr Vec2 kNextHintAt{590, -320};
 constexpr Vec2 kNextHintSize{60, 60};
 
@@ -102,9 +96,11 @@ void build_story_panels(Scene& scene, const Chapter1Sprites& sprites, Chapter1Sc
     Node& panel =
         add_screen(scene, "ch1_story_" + std::to_string(n), at, sprites.panels[static_cast<std::size_t>(n)]);
     Node& tap = add_tap(scene, panel, "Story" + std::to_string(n));
-    add(panel, "dialog_box", kDialogBoxAt, kDialogBoxSize).picture = sprites.dialog_box;
-    w.nameStory.push_back(&add_label(panel, "name", kNameAt, kNameSize, 26, engine::Align::left));
-    Node& line = add_label(panel, "dialog", kLineAt, kLineSize, 24, engine::Align::left);
+    add(panel, "dialog_box", kDialogue.box_at, kDialogue.box_size).picture = sprites.dialog_box;
+    w.nameStory.push_back(&add_label(panel, "name", kDialogue.name_at, kDialogue.name_size,
+                                     kDialogue.name_font, engine::Align::left));
+    Node& line = add_label(panel, "dialog", kDialogue.line_at, kDialogue.line_size, kDialogue.line_font,
+                           engine::Align::left);
     line.text->valign = engine::VAlign::top;
     w.dialogStory.push_back(&line);
     w.fade_story.push_back(&panel);

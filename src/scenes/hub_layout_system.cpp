@@ -9,10 +9,14 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
-constexpr Vec2 kTitleAt{0, 270};
+// Centred in the System window's header band.
+constexpr Vec2 kTitleAt{0, 290};
 constexpr Vec2 kTitleSize{900, 60};
 constexpr int kTitleFont = 36;
 constexpr int kBodyFont = 24;
+constexpr Vec2 kBoardBackAt{-480, 290};
+constexpr Vec2 kBoardBackSize{180, 56};
+constexpr engine::Color kLight{255, 255, 255, 255};
 // The gift options' labels fit their boxes in every language.
 constexpr int kOptionFont = 16;
 
@@ -63,8 +67,8 @@ void build_settings(engine::Scene& scene, const HubSprites& sprites, HubScreens&
 void build_card(engine::Scene& scene, const HubSprites& sprites, Node& screen, std::size_t card,
                 HubScreens& out) {
   hub::Wiring& w = out.wiring;
+  // On the System window itself, as the list is.
   Node& panel = add(screen, card == 0 ? "task_card" : "gift_card", {0, 0}, {1000, 640});
-  panel.picture = sprites.panel;
   panel.set_active(false);
   w.object_action1[card + 2] = &panel;
   hub::Nodes3& texts = card == 0 ? w.text_obj2_action1 : w.text_obj3_action1;
@@ -84,8 +88,8 @@ void build_card(engine::Scene& scene, const HubSprites& sprites, Node& screen, s
 void build_board(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
   hub::Wiring& w = out.wiring;
   Node& screen = system_screen(scene, sprites, 1, out);
+  // The list lies on the System window, with no panel of its own.
   Node& list = add(screen, "list", {0, 0}, {1000, 640});
-  list.picture = sprites.panel;
   w.object_action1[0] = &list;
   w.text_action1[0] = &title(list);
   for (std::size_t i = 0; i < 2; ++i) {
@@ -100,8 +104,13 @@ void build_board(engine::Scene& scene, const HubSprites& sprites, HubScreens& ou
   w.object_action1[1] = &spare;
   build_card(scene, sprites, screen, 0, out);
   build_card(scene, sprites, screen, 1, out);
-  // Outside the four panels, so it shows while a card is open.
-  add_back_button(scene, screen, sprites, out);
+  // Outside the four panels, so it shows while a card is open: in the header band, clear of a card's close
+  // button, and drawn as the board's other buttons.
+  Node& back = add_back_button(scene, screen, sprites, out);
+  back.position = kBoardBackAt;
+  back.size = kBoardBackSize;
+  back.picture = sprites.button;
+  back.text->color = kLight;
 }
 
 void build_gate(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {

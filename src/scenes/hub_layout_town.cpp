@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "scenes/dialogue_layout.h"
 #include "scenes/hub_layout.h"
 #include "scenes/layout_parts.h"
 
@@ -25,9 +26,6 @@ constexpr Place kPlaces[] = {
     {"City", "Game.Invent", {260, -200}},
 };
 constexpr Vec2 kPlaceSize{240, 80};
-
-constexpr Vec2 kDialogueAt{0, -240};
-constexpr Vec2 kDialogueSize{1240, 220};
 
 void build_map(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
   hub::Wiring& w = out.wiring;
@@ -78,11 +76,13 @@ void build_locations(engine::Scene& scene, const HubSprites& sprites, HubScreens
       (*heroes[i])[0] = &hero;
     }
     // A tap anywhere on the dialogue goes on with the talk.
-    Node& dialogue =
-        add_button(screen, fmt::format("Location{}", i), kDialogueAt, kDialogueSize, sprites.dialogue);
+    Node& dialogue = add_button(screen, fmt::format("Location{}", i), kDialogue.box_at, kDialogue.box_size,
+                                sprites.dialogue);
     scene.bind(dialogue, fmt::format("Game.Location{}", i));
-    w.nameLocation[index] = &add_label(screen, "speaker", {-400, -160}, {400, 40}, 26, engine::Align::left);
-    Node& line = add_label(screen, "line", {0, -260}, {1160, 140}, 26, engine::Align::left);
+    w.nameLocation[index] = &add_label(screen, "speaker", kDialogue.name_at, kDialogue.name_size,
+                                       kDialogue.name_font, engine::Align::left);
+    Node& line = add_label(screen, "line", kDialogue.line_at, kDialogue.line_size, kDialogue.line_font,
+                           engine::Align::left);
     line.text->valign = engine::VAlign::top;
     w.dialogLocation[index] = &line;
     add_back_button(scene, screen, sprites, out);

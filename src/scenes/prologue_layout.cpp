@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenes/bar_marks.h"
+#include "scenes/dialogue_layout.h"
 #include "scenes/layout_parts.h"
 #include "story/prologue/intro.h"
 #include "story/prologue/screens.h"
@@ -20,13 +21,6 @@ constexpr Vec2 kFightScreen{-4000, 0};
 constexpr Vec2 kChoiceSize{440, 90};
 constexpr Vec2 kWideChoiceSize{380, 90};
 constexpr Vec2 kNoticeButtonSize{340, 80};
-// The story panels' dialogue box along the bottom edge.
-constexpr Vec2 kDialogBoxAt{0, -245};
-constexpr Vec2 kDialogBoxSize{1200, 210};
-constexpr Vec2 kSpeakerAt{-360, -172};
-constexpr Vec2 kSpeakerSize{400, 40};
-constexpr Vec2 kLineAt{0, -270};
-constexpr Vec2 kLineSize{1120, 130};
 // Offer buttons stand right of the centre, which belongs to the tap button.
 constexpr Vec2 kOfferAt[] = {{0, 0}, {450, 140}, {450, 30}};
 constexpr Vec2 kOfferSize{300, 90};
@@ -84,9 +78,11 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
                              sprites.panels[static_cast<std::size_t>(n)]);
     w.fade_intro.push_back(&panel);
     Node& tap = add_tap_button(scene, panel, id);
-    add(panel, "dialog_box", kDialogBoxAt, kDialogBoxSize).picture = sprites.dialog_box;
-    w.nameIntro.push_back(&add_label(panel, "name", kSpeakerAt, kSpeakerSize, 26, engine::Align::left));
-    Node& line = add_label(panel, "dialog", kLineAt, kLineSize, 24, engine::Align::left);
+    add(panel, "dialog_box", kDialogue.box_at, kDialogue.box_size).picture = sprites.dialog_box;
+    w.nameIntro.push_back(&add_label(panel, "name", kDialogue.name_at, kDialogue.name_size,
+                                     kDialogue.name_font, engine::Align::left));
+    Node& line = add_label(panel, "dialog", kDialogue.line_at, kDialogue.line_size, kDialogue.line_font,
+                           engine::Align::left);
     line.text->valign = engine::VAlign::top;
     w.dialogIntro.push_back(&line);
     if (n < 73 || n > 75) continue;
@@ -146,6 +142,9 @@ Nodes* event_labels(prologue::IntroWiring& w, int event) {
   }
 }
 
+// Centred in the System window's header band.
+Node& add_title(Node& panel) { return add_label(panel, "title", {0, 290}, {700, 50}, 32); }
+
 void build_events(engine::Scene& scene, const PrologueSprites& sprites, prologue::IntroWiring& w) {
   for (int n = 0; n < prologue::kEvents; ++n) {
     Node& panel = add_screen(scene, "event" + std::to_string(n), {-2000, -1000.0F * static_cast<float>(n)},
@@ -158,7 +157,7 @@ void build_events(engine::Scene& scene, const PrologueSprites& sprites, prologue
       if (e.event != n) continue;
       Nodes& labels = *event_labels(w, n);
       if (n == 9) {
-        labels.push_back(&add_label(panel, "title", {0, 285}, {700, 50}, 32));
+        labels.push_back(&add_title(panel));
         labels.push_back(&add_label(panel, "body", {0, 40}, {1040, 380}, 24));
       }
       const Vec2 size = e.buttons.size() == 3 ? kWideChoiceSize : kChoiceSize;
@@ -195,7 +194,6 @@ void build_maps(engine::Scene& scene, const PrologueSprites& sprites, prologue::
   w.varo = {sprites.hero_portrait};
 }
 
-Node& add_title(Node& panel) { return add_label(panel, "title", {0, 285}, {700, 50}, 32); }
 Node& add_body(Node& panel) { return add_label(panel, "body", {0, 50}, {1040, 360}, 24); }
 
 void build_notices(engine::Scene& scene, const PrologueSprites& sprites, prologue::IntroWiring& w) {

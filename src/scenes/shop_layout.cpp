@@ -13,18 +13,19 @@ using engine::Node;
 using engine::Vec2;
 
 // Over the equipment and characteristics views, the bag to its right and the attack, defense and health
-// below it in view. Places are offsets of centres from the parent's centre, y up.
-constexpr Vec2 kPanelAt{-300, 2.5F};
-constexpr Vec2 kPanelSize{640, 515};
+// below it in view, its top clear of the level's shield. Places are offsets of centres from the parent's
+// centre, y up.
+constexpr Vec2 kPanelAt{-300, -2.5F};
+constexpr Vec2 kPanelSize{640, 505};
 // In the row of the status screen's buttons below the bag, the last of them.
 constexpr Vec2 kOpenAt{565, -300};
 constexpr Vec2 kOpenSize{130, 60};
-constexpr Vec2 kCloseAt{280, 220};
+constexpr Vec2 kCloseAt{280, 212};
 constexpr Vec2 kCloseSize{50, 50};
-constexpr float kTabY = 220;
+constexpr float kTabY = 212;
 constexpr float kTabX[] = {-220, -40, 140};
 constexpr Vec2 kTabSize{170, 50};
-constexpr Vec2 kShelfAt{0, -30};
+constexpr Vec2 kShelfAt{0, -35};
 constexpr Vec2 kShelfSize{600, 430};
 // Goods stand six to a row, in index order.
 constexpr int kColumns = 6;
