@@ -33,7 +33,7 @@ constexpr Line kStory1[] = {
       "¿Hola? ¿Hay alguien aquí?"}},
     {H,
      {"(Только моё эхо. Стены мокрые и холодные.)", "(Only my own echo. The walls are wet and cold.)",
-      "(Só o meu próprio eco. As paredes são úmidas e frias.)",
+      "(Só o meu próprio eco. As paredes estão úmidas e frias.)",
       "(Solo mi propio eco. Las paredes están húmedas y frías.)"}},
     {H,
      {"(Меня сюда привёл ключ, значит, где-то впереди должен быть выход.)",
@@ -264,10 +264,12 @@ constexpr Line kStory10[] = {
 // What the points are for, ahead of the stat panel.
 constexpr Line kStory11[] = {
     {H,
-     {"(Пятьдесят очков. Меч Халвика требует настоящей силы и ловкости.)",
-      "(Fifty points. Halvik's sword asks for real strength and agility.)",
-      "(Cinquenta pontos. A espada de Halvik exige força e destreza de verdade.)",
-      "(Cincuenta puntos. La espada de Halvik exige verdadera fuerza y agilidad.)"}},
+     {"(Пятьдесят очков. Против этого змея мне нужно не меньше 27 силы, 24 ловкости и 9 выносливости.)",
+      "(Fifty points. Against this serpent I need at least 27 strength, 24 agility and 9 stamina.)",
+      "(Cinquenta pontos. Contra esta serpente preciso de pelo menos 27 de força, 24 de destreza e 9 de "
+      "resistência.)",
+      "(Cincuenta puntos. Contra esta serpiente necesito al menos 27 de fuerza, 24 de agilidad y 9 de "
+      "resistencia.)"}},
     {H,
      {"(Сила, чтобы пробить эту чешую. Ловкость, чтобы не попасть ему на зуб.)",
       "(Strength to cut through those scales. Agility to stay out of its reach.)",
