@@ -46,8 +46,11 @@ class Game final : public engine::Controller, public shop::Market {
   // --- Town ---
   void Map0();
   void Location0();
-  // Locations 1 to 4: the park, the construction site and the two refusals before a dungeon.
+  // Locations 1 to 5: the park, the construction site, the two refusals before a dungeon and the gate's
+  // refusal before the key is used.
   void Location(int i);
+  // Bound ahead of "Game.Map0" on the places' back buttons.
+  void Leave_location();
   void Handler_portal0();
   void Handler_portal1();
   void Handler_dung();
