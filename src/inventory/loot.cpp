@@ -57,20 +57,21 @@ void Inventory::Loot() {
 
 // The layouts inside it must not start it again.
 void Inventory::Handler_ch1() {
-  const bool outermost = !handing_over_;
-  handing_over_ = true;
-  if (outermost && load_.quest_varo == kChapterDone) {
-    // Whatever else the right hand holds is the hero's own and stays.
-    if (load_.rightHand == kQuestSword) {
-      erase_first(load_.equip, kQuestSword);
-      const items::Item* sword = items::find(kQuestSword);
-      load_.stat_weapon = state::sat_sub(load_.stat_weapon, sword->value.value_or(0));
-      Equip_empty(items::kWeaponSlot);
-    }
-    hand_over_chapter_rewards();
+  if (load_.quest_varo != kChapterDone || handing_over_) {
+    Loot();
+    return;
   }
+  handing_over_ = true;
+  // Whatever else the right hand holds is the hero's own and stays.
+  if (load_.rightHand == kQuestSword) {
+    erase_first(load_.equip, kQuestSword);
+    const items::Item* sword = items::find(kQuestSword);
+    load_.stat_weapon = state::sat_sub(load_.stat_weapon, sword->value.value_or(0));
+    Equip_empty(items::kWeaponSlot);
+  }
+  hand_over_chapter_rewards();
   Loot();
-  handing_over_ = !outermost;
+  handing_over_ = false;
 }
 
 // Both rewards go in together or the step stays, to be tried again at the next layout; pending loot is not
@@ -78,7 +79,7 @@ void Inventory::Handler_ch1() {
 void Inventory::hand_over_chapter_rewards() {
   std::vector<std::string_view> due;
   for (std::string_view id : kChapterRewards) {
-    while (std::ranges::find(load_.loot, id) != load_.loot.end()) erase_first(load_.loot, id);
+    std::erase(load_.loot, id);
     if (!holds(load_, id)) due.push_back(id);
   }
   if (static_cast<int>(due.size()) > kBagCells - has_bag_) {
