@@ -1,8 +1,23 @@
-# Reads the build's one settings file and writes it out as C++ constants. A missing, mistyped or
-# malformed entry stops the configure step with a message naming it.
-set(WQ_SETTINGS_FILE ${CMAKE_CURRENT_SOURCE_DIR}/src/services/settings.json)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WQ_SETTINGS_FILE})
+# Reads the build's one settings file and writes it out as C++ constants. A file that is not JSON, or a
+# missing, mistyped, malformed or repeated entry, stops the configure step with a message naming it.
+# `cmake -DWQ_SETTINGS_FILE=FILE -P cmake/settings.cmake` checks a file and writes nothing.
+if(NOT DEFINED WQ_SETTINGS_FILE)
+  set(WQ_SETTINGS_FILE ${CMAKE_CURRENT_SOURCE_DIR}/src/services/settings.json)
+endif()
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WQ_SETTINGS_FILE})
+endif()
 file(READ ${WQ_SETTINGS_FILE} WQ_SETTINGS_JSON)
+
+# Without this every key would read as missing.
+string(JSON WQ_SETTINGS_TYPE ERROR_VARIABLE WQ_SETTINGS_ERROR TYPE "${WQ_SETTINGS_JSON}")
+if(WQ_SETTINGS_ERROR)
+  string(REPLACE "failed parsing json string: * " "" WQ_SETTINGS_ERROR "${WQ_SETTINGS_ERROR}")
+  message(FATAL_ERROR "settings.json is not valid JSON: ${WQ_SETTINGS_ERROR}")
+endif()
+if(NOT WQ_SETTINGS_TYPE STREQUAL "OBJECT")
+  message(FATAL_ERROR "settings.json must hold one JSON object, not ${WQ_SETTINGS_TYPE}")
+endif()
 
 function(wq_settings_check_value key value)
   if(value STREQUAL "")
@@ -57,6 +72,29 @@ wq_settings_string(WQ_AD_KEYWORD "ad_keyword" ad_keyword)
 wq_settings_strings(WQ_COIN_UNITS "ad_units.coins" 7 ad_units coins)
 wq_settings_strings(WQ_RESET_UNITS "ad_units.reset" 7 ad_units reset)
 wq_settings_strings(WQ_GIFT_UNITS "ad_units.gift" 7 ad_units gift)
+
+# A unit in two places would have one chain's ad land in another's slot.
+function(wq_settings_distinct_units)
+  set(seen "")
+  set(where "")
+  foreach(chain coins reset gift)
+    foreach(i RANGE 6)
+      string(JSON unit GET "${WQ_SETTINGS_JSON}" ad_units ${chain} ${i})
+      list(FIND seen "${unit}" at)
+      if(NOT at EQUAL -1)
+        list(GET where ${at} first)
+        message(FATAL_ERROR "settings.json: ad unit \"${unit}\" is both ${first} and ad_units.${chain}[${i}]")
+      endif()
+      list(APPEND seen "${unit}")
+      list(APPEND where "ad_units.${chain}[${i}]")
+    endforeach()
+  endforeach()
+endfunction()
+wq_settings_distinct_units()
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  return()
+endif()
 
 set(WQ_SETTINGS_CPP ${CMAKE_CURRENT_BINARY_DIR}/generated/settings_values.cpp)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/src/services/settings_values.cpp.in ${WQ_SETTINGS_CPP} @ONLY)

@@ -116,6 +116,48 @@ TEST(HubBoard, NothingLeftToDoShowsTheEmptyLinesAndEmptyCards) {
   EXPECT_TRUE(hub.game().card(1).icons.empty());
 }
 
+// The list keeps what it showed before the last claim; the card opened from it says nothing is left.
+TEST(HubBoard, ACardOpenedAfterItsLastClaimOffersNothing) {
+  const struct {
+    std::size_t card;
+    const char* open;
+    const char* line;  // still on the list
+    const char* nothing_left;
+  } cases[] = {
+      {0, "Action1_obj2", "Task from the System <Arthropod>", "There are no more tasks from the System"},
+      {1, "Action1_obj3", "Reward for reaching 10 lvl", "There are no more gifts from the System"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.open);
+    state::Save save = english();
+    save.system_quest = "subject01";
+    save.system_reward = "10lvl";
+    save.lvl = 10;
+    save.exp = 1000;
+    save.item.assign(5, "subject01");
+    HubGame hub(save);
+    hub.frames(1);
+    const Wiring& w = hub.game().wiring();
+    engine::Node* claim = w.button_action1_reward[c.card];
+    const Nodes3& card = c.card == 0 ? w.text_obj2_action1 : w.text_obj3_action1;
+    hub.call("Action1");
+    hub.call(c.open);
+    ASSERT_TRUE(hub.press(claim));
+    const int32_t paid = hub.load().money;
+    EXPECT_GT(paid, 0);
+    hub.frames(1);
+    EXPECT_EQ(HubGame::text(w.text_action1[c.card + 2]), c.line);
+    ASSERT_TRUE(hub.press(w.button_action1[c.card]));
+    EXPECT_EQ(HubGame::text(card[0]), "System");
+    EXPECT_EQ(HubGame::text(card[1]), c.nothing_left);
+    EXPECT_TRUE(hub.game().card(static_cast<int>(c.card)).icons.empty());
+    EXPECT_EQ(HubGame::picture(claim), "town_button_inactive");
+    hub.frames(1);
+    EXPECT_FALSE(hub.press(claim));
+    EXPECT_EQ(hub.load().money, paid);
+  }
+}
+
 int live_children(const engine::Node* node) {
   int n = 0;
   for (const auto& child : node->children()) n += child->destroyed() ? 0 : 1;

@@ -190,12 +190,79 @@ struct RecordingChapterOne final : ChapterOne {
   int starts = 0;
 };
 
-TEST(HubRouting, TheGateEntersChapterOne) {
-  HubGame hub(english());
-  RecordingChapterOne chapter;
-  hub.game().set_ch1(&chapter);
-  hub.call("Handler_chapter1");
-  EXPECT_EQ(chapter.starts, 1);
+// Below step 2 the key is still in the bag: the hero says so, and a tap or the back button leads out.
+TEST(HubRouting, TheGateEntersChapterOneOnceTheKeyIsUsed) {
+  const struct {
+    int32_t quest_varo;
+    int starts;
+    const char* way_out;
+  } cases[] = {{-1, 0, "Location5"}, {0, 0, "Location5"}, {1, 0, "Map0"}, {2, 1, nullptr}, {4, 1, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quest_varo);
+    state::Save save = english();
+    save.quest_varo = c.quest_varo;
+    HubGame hub(save);
+    RecordingChapterOne chapter;
+    hub.game().set_ch1(&chapter);
+    hub.call("Action2");
+    hub.call("Handler_chapter1");
+    EXPECT_EQ(chapter.starts, c.starts);
+    if (c.way_out == nullptr) continue;
+    const Wiring& w = hub.game().wiring();
+    EXPECT_EQ(hub.camera(), (Vec2{-2000, -5000}));
+    EXPECT_EQ(HubGame::text(w.nameLocation[5]), "Varo Teo-Rann");
+    EXPECT_EQ(HubGame::text(w.dialogLocation[5]),
+              "(First I have to use the key from the first dungeon. It is in my inventory.)");
+    EXPECT_EQ(HubGame::picture(w.character_location5[0]), "town_varo_speaking");
+    EXPECT_EQ(HubGame::last_clip(w.fade_location[5]), "Location5");
+    hub.frames(1);
+    ASSERT_TRUE(hub.press(hub.scene().canvas().find_path(std::string("location5/") + c.way_out)));
+    EXPECT_EQ(hub.camera(), (Vec2{0, 0}));
+    EXPECT_EQ(hub.game().next, 0);
+    EXPECT_EQ(hub.load().quest_varo, c.quest_varo);
+  }
+}
+
+// Leaving a place by its back button ends its talk: the next place, whichever, starts at its first line.
+TEST(HubRouting, ABackButtonEndsThePlacesTalk) {
+  const char* kWelcome = "Varo! You're finally home. I was up all night waiting.";
+  const char* kIdle = "(I have nothing to do here...)";
+  const struct {
+    int32_t quest_varo;
+    int32_t cur_health;
+    std::vector<const char*> before;  // the place and its taps before the back button
+    std::vector<const char*> after;
+    const char* line;
+  } cases[] = {
+      {0, 250, {"Handler_portal1"}, {"Location0"}, kWelcome},
+      {2, 250, {"Handler_portal0"}, {"Handler_portal1"}, kIdle},
+      {0, 250, {"Location0", "Location0", "Location0"}, {"Location0"}, kWelcome},
+      {0,
+       100,
+       {"Location0", "Location0", "Location0", "Location0", "Location0"},
+       {"Handler_portal0", "Handler_dung"},
+       "(My health is too low to go to the dungeon.)"},
+      {1, 250, {"Location0", "Location0", "Location0", "Location0"}, {"Handler_portal0"}, kIdle},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.before.front()) + " then " + c.after.back());
+    state::Save save = english();
+    save.quest_varo = c.quest_varo;
+    save.portal = c.quest_varo;
+    save.curHealth = c.cur_health;
+    HubGame hub(save);
+    for (const char* step : c.before) hub.call(step);
+    hub.frames(1);
+    engine::Node* back = nullptr;
+    for (engine::Node* b : hub.game().wiring().back_buttons) {
+      if (engine::in_view(hub.scene(), *b)) back = b;
+    }
+    ASSERT_TRUE(hub.press(back));
+    EXPECT_EQ(hub.camera(), (Vec2{0, 0}));
+    EXPECT_EQ(hub.load().quest_varo, c.quest_varo) << "no quest step moves";
+    for (const char* step : c.after) hub.call(step);
+    EXPECT_EQ(HubGame::text(hub.game().textDialog()), c.line);
+  }
 }
 
 TEST(HubPlay, FromTheMapToTheFirstDungeon) {
@@ -261,6 +328,7 @@ TEST(HubScreens, EveryScreenHasAWayBackAndNoHandlerTwice) {
       {{"Location2"}, "Game.Map0"},
       {{"Location3"}, "Game.Map0"},
       {{"Location4"}, "Game.Map0"},
+      {{"Location5"}, "Game.Map0"},
       {{"Action0"}, "Game.Map0"},
       {{"Action1"}, "Game.Map0"},
       {{"Action1", "Action1_obj2"}, "Game.Map0"},

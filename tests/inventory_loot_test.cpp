@@ -180,5 +180,62 @@ TEST(InventoryLoot, TheChapterRewardIsGivenOnceWhenTheEndScreenAlreadyQueuedIt) 
   EXPECT_EQ(game.inventory().has_bag(), 2);
 }
 
+// Chapter one's two rewards go in together or wait at step 3, the sword taken back all the same; the wait
+// ends at the first layout with room, and a reward the hero already holds is not given again.
+TEST(InventoryLoot, TheChapterRewardsGoInTogetherOrWaitForRoom) {
+  const struct {
+    const char* what;
+    Ids bag;
+    int quest_varo;
+    Ids rewards;  // in the bag afterwards
+  } cases[] = {
+      {"two free cells", Ids(14, "axe00"), 4, {"subject04", "subject05"}},
+      {"one free cell", Ids(15, "axe00"), 3, {}},
+      {"a full bag", Ids(16, "axe00"), 3, {}},
+      {"one held already, one free cell",
+       [] {
+         Ids bag(14, "axe00");
+         bag.push_back("subject04");
+         return bag;
+       }(),
+       4,
+       {"subject04", "subject05"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    state::Save save = save_with(c.bag, {"subject03"});
+    save.quest_varo = 3;
+    InventoryGame game(save);
+    EXPECT_EQ(game.load().rightHand, "none");
+    EXPECT_EQ(game.load().stat_weapon, 10);
+    EXPECT_EQ(game.load().quest_varo, c.quest_varo);
+    Ids rewards;
+    for (const std::string& id : game.load().item) {
+      if (id.starts_with("subject")) rewards.push_back(id);
+    }
+    EXPECT_EQ(rewards, c.rewards);
+    EXPECT_TRUE(game.load().loot.empty()) << "nothing waits where the save would lose it";
+    EXPECT_EQ(game.log().contains("no room for chapter one's rewards"), c.quest_varo == 3);
+    EXPECT_FALSE(game.logged_error("the bag is full"));
+    if (c.quest_varo == 4) continue;
+
+    // The chapter's exit, pressed again, and a layout with one cell free still find no room.
+    game.load().loot = {"subject04", "subject05"};
+    game.call("Handler_ch1");
+    game.inventory().take_out_of_bag(game.inventory().bag_cells()[0], "axe00");
+    game.inventory().Sort();
+    if (c.bag.size() == 16) {
+      EXPECT_EQ(game.load().quest_varo, 3);
+      game.inventory().take_out_of_bag(game.inventory().bag_cells()[0], "axe00");
+      game.inventory().Sort();
+    }
+    EXPECT_EQ(game.load().quest_varo, 4);
+    EXPECT_EQ(std::ranges::count(game.load().item, "subject04"), 1);
+    EXPECT_EQ(std::ranges::count(game.load().item, "subject05"), 1);
+    EXPECT_EQ(game.inventory().has_bag(), 16);
+    EXPECT_TRUE(game.load().loot.empty());
+  }
+}
+
 }  // namespace
 }  // namespace wq::inventory

@@ -146,6 +146,33 @@ TEST(PrologueAd, TheRewardOfferIsLostOfflineAndPaysWithoutAnAd) {
   EXPECT_EQ(game.run->ads.journal().size(), requests);
 }
 
+// A game stopped after the coins and started again plays the offer and its ad, but the coins come once
+// and no notice claims them again: the story goes on where the notice would lead.
+TEST(PrologueAd, TheOffersCoinsArePaidOncePerGame) {
+  PrologueGame game = at_the_offer("");
+  const auto saved = [&] { return game.storage->files.at(std::string(state::kSaveFileName)); };
+  EXPECT_EQ(saved().find("paid"), std::string::npos) << "the first saves are as they always were";
+  game.press("ShowAd");
+  EXPECT_EQ(game.load().money, 400);
+  game.script("press ad_close\nframes 1\n");
+  EXPECT_NE(saved().find(R"("anim_play":false,"reward_ad_paid":true})"), std::string::npos) << saved();
+
+  for (int restart = 0; restart < 2; ++restart) {
+    SCOPED_TRACE(restart);
+    game.restart();
+    game.taps(3);
+    game.press("Action1");
+    game.script("seconds 61\npress ShowAd\n");
+    EXPECT_TRUE(game.run->ads.screen_up());
+    EXPECT_EQ(game.load().money, 400);
+    EXPECT_EQ(game.camera(), (engine::Vec2{0, -74000}));
+    EXPECT_TRUE(game.shows("(The first window vanished and another opened.)"));
+    EXPECT_FALSE(
+        game.shows("Notification! \n\n [You have been given a reward.] \n\n [You have received 400 coins.]"));
+    game.script("press ad_close\nframes 1\n");
+  }
+}
+
 // Reviving elsewhere pays nothing and goes back to the checkpoint's panel; the ad shows only online.
 TEST(PrologueAd, ARevivalReturnsToTheCheckpointWithoutCoins) {
   for (const bool online : {true, false}) {

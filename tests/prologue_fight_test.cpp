@@ -126,6 +126,31 @@ TEST(PrologueFight, AnEnemyFallsAtZeroForItsExperienceAndTheNextOneComes) {
   EXPECT_EQ(game.load().money, 0);
 }
 
+// Each enemy's experience comes once per game, however often a restart at the checkpoint replays the fight.
+TEST(PrologueFight, EachEnemysExperienceIsPaidOncePerGame) {
+  FightGame game;
+  const auto defeat = [&](int n) {
+    game.load().attack = 400;
+    game.script("rolls Fight.attack 50\n");
+    game.fight().Enemy_start(n);
+    game.fight().Enemy_end(n);
+  };
+  defeat(0);
+  EXPECT_EQ(game.load().curExp, 30);
+  game.run->frame();
+  for (int restart = 0; restart < 2; ++restart) {
+    SCOPED_TRACE(restart);
+    game.restart();
+    game.intro().Fight();
+    game.run->frame();
+    defeat(0);
+    defeat(1);
+    EXPECT_EQ(game.load().curExp, 70) << "the second enemy's 40 once, the first's not again";
+    EXPECT_EQ(game.load().enemy, "none");
+    game.run->frame();
+  }
+}
+
 TEST(PrologueFight, TheCloseButtonHidesItselfAndSetsTheTimerBack) {
   FightGame game;
   engine::Node& close = game.node("fight/Intro76");

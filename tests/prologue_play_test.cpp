@@ -84,6 +84,29 @@ TEST(ProloguePlay, TheSettingsOpenFromTheMapAndLeadBackToIt) {
   EXPECT_TRUE(game.shows("Portal"));
 }
 
+// Whatever the checkpoint, back from the settings is the map they were opened on; the language screen at a
+// later checkpoint starts the story anew from the first map.
+TEST(ProloguePlay, BackFromTheSettingsReturnsToTheMapTheyOpenedFrom) {
+  const struct {
+    const char* save;
+    const char* to_map;
+    engine::Vec2 map;
+  } cases[] = {
+      {R"({"lang":"none","tutorial":3})", "press Lang_eng\n", {-6000, 0}},
+      {R"({"lang":"eng","tutorial":3})", "", {-6000, -1000}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.save);
+    PrologueGame game(c.save);
+    game.script(c.to_map);
+    for (int taps = 0; taps < 20 && game.camera() != c.map; ++taps) game.taps(1);
+    ASSERT_EQ(game.camera(), c.map);
+    game.press("Action0");
+    game.press("Setting_back");
+    EXPECT_EQ(game.camera(), c.map);
+  }
+}
+
 TEST(ProloguePlay, BackFromTheSettingsGoesToTheSecondMapFromCheckpointTwo) {
   for (int tutorial : {2, 9}) {
     PrologueGame game(R"({"lang":"eng","tutorial":)" + std::to_string(tutorial) + "}");

@@ -63,10 +63,23 @@ engine::Node& Game::reward_icon(engine::Node& parent, std::string name, engine::
   return icon;
 }
 
+// A card opened from a list drawn before its last claim says there is nothing left, and pays nothing.
+void Game::finished_card(const Nodes3& texts, const ui::Text& nothing_left, engine::Node* claim) {
+  if (ui::is_language(load_.lang)) {
+    ui::set_text(texts[0], ui::system_title(), load_.lang);
+    ui::set_text(texts[1], nothing_left, load_.lang);
+    ui::set_text(texts[2], board_lines().claim, load_.lang);
+  }
+  set_claim(claim, false);
+}
+
 void Game::Action1_obj2() {
   show_board_panel(kTaskCard);
   const BoardTask* task = task_of(load_.system_quest);
-  if (task == nullptr) return;
+  if (task == nullptr) {
+    finished_card(wiring_.text_obj2_action1, board_lines().no_task, wiring_.button_action1_reward[0]);
+    return;
+  }
   clear_card(0);
   const int32_t count = task->quest == "subject00" ? load_.subject00 : load_.subject01;
   if (ui::is_language(load_.lang)) {
@@ -87,7 +100,10 @@ void Game::Action1_obj2() {
 void Game::Action1_obj3() {
   show_board_panel(kGiftCard);
   const BoardGift* gift = gift_of(load_.system_reward);
-  if (gift == nullptr) return;
+  if (gift == nullptr) {
+    finished_card(wiring_.text_obj3_action1, board_lines().no_gift, wiring_.button_action1_reward[1]);
+    return;
+  }
   clear_card(1);
   if (ui::is_language(load_.lang)) {
     ui::set_text(wiring_.text_obj3_action1[0], ui::system_title(), load_.lang);

@@ -37,7 +37,8 @@ void Game::register_handlers() {
   };
   handler("Map0", [this] { Map0(); });
   handler("Location0", [this] { Location0(); });
-  for (int i = 1; i <= 4; ++i) handler("Location" + std::to_string(i), [this, i] { Location(i); });
+  for (int i = 1; i <= 5; ++i) handler("Location" + std::to_string(i), [this, i] { Location(i); });
+  handler("Leave_location", [this] { Leave_location(); });
   handler("Handler_portal0", [this] { Handler_portal0(); });
   handler("Handler_portal1", [this] { Handler_portal1(); });
   handler("Handler_dung", [this] { Handler_dung(); });

@@ -46,8 +46,11 @@ class Game final : public engine::Controller, public shop::Market {
   // --- Town ---
   void Map0();
   void Location0();
-  // Locations 1 to 4: the park, the construction site and the two refusals before a dungeon.
+  // Locations 1 to 5: the park, the construction site, the two refusals before a dungeon and the gate's
+  // refusal before the key is used.
   void Location(int i);
+  // Bound ahead of "Game.Map0" on the places' back buttons.
+  void Leave_location();
   void Handler_portal0();
   void Handler_portal1();
   void Handler_dung();
@@ -130,6 +133,7 @@ class Game final : public engine::Controller, public shop::Market {
   engine::Node& reward_icon(engine::Node& parent, std::string name, engine::Vec2 at, std::size_t picture,
                             std::string label_name, const ui::Text& label);
   void set_claim(engine::Node* button, bool open);
+  void finished_card(const Nodes3& texts, const ui::Text& nothing_left, engine::Node* claim);
   // Destroys the icons of the card's latest opening, if any are left.
   void clear_card(int i);
   void close_card(int i);

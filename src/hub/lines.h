@@ -17,6 +17,7 @@ struct TownLines {
   ui::Text sister_name;
   ui::Text idle_line;
   ui::Text health_line;
+  ui::Text key_line;  // at the gate, before the key from the first dungeon is used
   ui::Text enter_dungeon;
   ui::Text refuse;
 };

@@ -14,6 +14,7 @@ enum class Screen {
   Location2,
   Location3,
   Location4,
+  Location5,
   Action0,
   Action1,
   Action2,

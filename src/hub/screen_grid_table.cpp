@@ -5,13 +5,14 @@
 namespace wq::hub {
 namespace {
 
-constexpr std::array<ScreenPlace, 18> kGrid{{
+constexpr std::array<ScreenPlace, 19> kGrid{{
     {Screen::Map0, "Map0", {0, 0}, FadeList::map, 0},
     {Screen::Location0, "Location0", {-2000, 0}, FadeList::location, 0},
     {Screen::Location1, "Location1", {-2000, -1000}, FadeList::location, 1},
     {Screen::Location2, "Location2", {-2000, -2000}, FadeList::location, 2},
     {Screen::Location3, "Location3", {-2000, -3000}, FadeList::location, 3},
     {Screen::Location4, "Location4", {-2000, -4000}, FadeList::location, 4},
+    {Screen::Location5, "Location5", {-2000, -5000}, FadeList::location, 5},
     {Screen::Action0, "Action0", {-4000, 0}, FadeList::action, 0},
     {Screen::Action1, "Action1", {-4000, -1000}, FadeList::action, 1},
     {Screen::Action2, "Action2", {-4000, -2000}, FadeList::action, 2},

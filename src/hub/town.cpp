@@ -11,8 +11,10 @@ constexpr std::size_t kListening = 0;
 constexpr std::size_t kSpeaking = 1;
 constexpr std::size_t kInDungeon = 2;
 
-constexpr Screen kLocations[] = {Screen::Location0, Screen::Location1, Screen::Location2, Screen::Location3,
-                                 Screen::Location4};
+constexpr Screen kLocations[] = {Screen::Location0, Screen::Location1, Screen::Location2,
+                                 Screen::Location3, Screen::Location4, Screen::Location5};
+// The chapter opens once the key from the first dungeon is used.
+constexpr int32_t kChapterOpen = 2;
 
 }  // namespace
 
@@ -103,11 +105,16 @@ void Game::Location(int i) {
     next = 0;
     Map0();
   } else if (next == 0) {
-    const Nodes1* portraits[] = {nullptr, &wiring_.character_location1, &wiring_.character_location2,
-                                 &wiring_.character_location3, &wiring_.character_location4};
+    const Nodes1* portraits[] = {nullptr,
+                                 &wiring_.character_location1,
+                                 &wiring_.character_location2,
+                                 &wiring_.character_location3,
+                                 &wiring_.character_location4,
+                                 &wiring_.character_location5};
     set_portrait((*portraits[i])[0], kSpeaking);
-    // The park and the site have nothing to do; the other two turn the hero back for his health.
-    say(Speaker::hero, i <= 2 ? town_lines().idle_line : town_lines().health_line);
+    // The park and the site have nothing to do; two turn the hero back for his health, the last for the key.
+    const TownLines& lines = town_lines();
+    say(Speaker::hero, i <= 2 ? lines.idle_line : i <= 4 ? lines.health_line : lines.key_line);
     play_clip(screen);
     next = 1;
   }
@@ -147,7 +154,18 @@ void Game::Handler_dung() {
   }
 }
 
-void Game::Handler_chapter1() { wiring_.ch1->Handler_start(); }
+// The gate lets a ready hero press "Enter" before the key is used; he is told why nothing opens.
+void Game::Handler_chapter1() {
+  if (load_.quest_varo < kChapterOpen) {
+    Location(5);
+    return;
+  }
+  wiring_.ch1->Handler_start();
+}
+
+// A place left by its back button ends its talk where it stands, so the next place starts from its first
+// line; no quest step moves.
+void Game::Leave_location() { next = 0; }
 
 void Game::prompt(Screen screen, engine::Node* portrait, const Nodes2& labels) {
   move_camera(screen);

@@ -19,6 +19,7 @@ using Nodes2 = std::array<engine::Node*, 2>;
 using Nodes3 = std::array<engine::Node*, 3>;
 using Nodes4 = std::array<engine::Node*, 4>;
 using Nodes5 = std::array<engine::Node*, 5>;
+using Nodes6 = std::array<engine::Node*, 6>;
 
 // What the scene hands the town's controller: its labels, buttons, pictures, panels and fade objects,
 // each array as long as the entries the town uses. An entry left empty is skipped.
@@ -32,14 +33,16 @@ struct Wiring {
   Nodes1 character_map{};
   Nodes5 text_map0{};
   Nodes2 object_map0{};
-  Nodes5 nameLocation{};
-  Nodes5 dialogLocation{};
+  // Locations 0 to 5; 5 is the gate's refusal before the key is used.
+  Nodes6 nameLocation{};
+  Nodes6 dialogLocation{};
   Nodes2 character_location0{};  // [0] the hero, [1] the sister
   Nodes1 object_location0{};     // the sister's part of the home screen
   Nodes1 character_location1{};
   Nodes1 character_location2{};
   Nodes1 character_location3{};
   Nodes1 character_location4{};
+  Nodes1 character_location5{};
   Nodes1 character_action7{};
   Nodes1 character_action8{};
   Nodes2 text_action7{};  // [0] enter, [1] refuse
@@ -49,7 +52,7 @@ struct Wiring {
 
   // --- Fade objects, one per screen; the numbered screens by their number (6 is unused) ---
   Nodes1 fade_map{};
-  Nodes5 fade_location{};
+  Nodes6 fade_location{};
   std::array<engine::Node*, 10> fade_action{};
   Nodes2 fade_dung{};
 

@@ -79,13 +79,9 @@ void Inventory::Sort() {
   // Drawing order follows the cells.
   for (engine::Node* cell : item_) cell->move_to_last();
 
-  // A game stopped between chapter one's end and its exit finishes the hand-over here, once.
-  if (load_.quest_varo == 3) {
-    for (std::string_view id : {"subject04", "subject05"}) {
-      if (std::ranges::find(load_.loot, id) == load_.loot.end()) load_.loot.emplace_back(id);
-    }
-    Handler_ch1();
-  }
+  // Chapter one's hand-over still due (the game stopped before the chapter's exit, or the bag had no room)
+  // is tried again at every layout but its own.
+  if (load_.quest_varo == 3 && !handing_over_) Handler_ch1();
 }
 
 }  // namespace wq::inventory

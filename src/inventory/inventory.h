@@ -47,7 +47,8 @@ class Inventory final : public engine::Controller {
   void Sort();
   // Moves the pending loot ids it knows into the bag, as far as there is room, and the coins to the purse.
   void Loot();
-  // Chapter one's exit: takes the borrowed quest sword back, then hands the chapter's loot over.
+  // Chapter one's exit: takes the borrowed quest sword back, then hands the chapter's two rewards over
+  // together once the bag has room for both, and the rest of the loot.
   void Handler_ch1();
 
   // The add operation of an item id. Refused, and logged, for an unknown id or a full bag.
@@ -167,6 +168,7 @@ class Inventory final : public engine::Controller {
   bool add_by_number();
 
   void develop_add(std::span<const std::string_view> ids);
+  void hand_over_chapter_rewards();
 
   engine::Node* bag_panel() const { return wiring_.canvas_inventory[2]; }
   engine::Node* equip_panel() const { return wiring_.canvas_inventory[1]; }
@@ -183,6 +185,8 @@ class Inventory final : public engine::Controller {
   int empty_bag_ = 0;
   bool eq_ = false;
   bool start_eq_ = false;
+  // Within chapter one's hand-over, whose layouts must not start it again.
+  bool handing_over_ = false;
   CardFields card_;
   std::array<int32_t, 2> item_stat_weapon_{};
   std::array<int32_t, 5> item_stat_armor_{};

@@ -21,8 +21,10 @@ void add_caption(Node& button, int font_size) {
   button.text->color = kInk;
 }
 
-Node& add_back_button(engine::Scene& scene, Node& screen, const HubSprites& sprites, HubScreens& out) {
+Node& add_back_button(engine::Scene& scene, Node& screen, const HubSprites& sprites, HubScreens& out,
+                      std::string_view first) {
   Node& back = add_button(screen, "Map0", {565, 315}, {130, 60}, sprites.back);
+  if (!first.empty()) scene.bind(back, std::string(first));
   scene.bind(back, "Game.Map0");
   add_caption(back);
   out.wiring.back_buttons.push_back(&back);

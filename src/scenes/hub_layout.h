@@ -15,7 +15,7 @@ namespace wq::scenes {
 struct HubSprites {
   hub::Wiring pictures;  // only the picture lists are filled
   std::string map;
-  std::array<std::string, 5> locations;
+  std::array<std::string, 6> locations;
   std::string system_screen;
   std::string panel;
   std::string dialogue;
@@ -63,9 +63,9 @@ inline constexpr engine::Color kInk{27, 29, 38, 255};
 // A caption part in ink, for a button the town writes the caption of.
 void add_caption(engine::Node& button, int font_size = 24);
 engine::Node& add_screen(engine::Scene& scene, std::string name, engine::Vec2 at, const std::string& picture);
-// Back to the town map, in the screen's top right corner.
+// Back to the town map, in the screen's top right corner; `first`, when given, is a handler run before.
 engine::Node& add_back_button(engine::Scene& scene, engine::Node& screen, const HubSprites& sprites,
-                              HubScreens& out);
+                              HubScreens& out, std::string_view first = {});
 // An ad button: it names its reward ("money", "stats", "reward") in the record, then the dispatcher reads it.
 void bind_ad_button(engine::Scene& scene, engine::Node& button, std::string_view reward);
 // Health, mana and experience, one under the other from `at`.

@@ -13,8 +13,8 @@ HubSprites hub_sprites() {
                      "town_reward_chitin_chest"};
   p.sprite_event = {"town_gift_full", "town_gift_half", "town_gift_last"};
   s.map = "town_map";
-  s.locations = {"town_location_home", "town_location_park", "town_location_site", "town_location_portal",
-                 "town_location_site_portal"};
+  s.locations = {"town_location_home",   "town_location_park",        "town_location_site",
+                 "town_location_portal", "town_location_site_portal", "town_location_portal"};
   s.system_screen = "town_system_screen";
   s.panel = "town_system_panel";
   s.dialogue = "town_dialogue_panel";

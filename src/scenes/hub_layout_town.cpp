@@ -59,9 +59,13 @@ void build_map(engine::Scene& scene, const HubSprites& sprites, HubScreens& out)
 
 void build_locations(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
   hub::Wiring& w = out.wiring;
-  hub::Nodes1* heroes[] = {nullptr, &w.character_location1, &w.character_location2, &w.character_location3,
-                           &w.character_location4};
-  for (int i = 0; i < 5; ++i) {
+  hub::Nodes1* heroes[] = {nullptr,
+                           &w.character_location1,
+                           &w.character_location2,
+                           &w.character_location3,
+                           &w.character_location4,
+                           &w.character_location5};
+  for (int i = 0; i < 6; ++i) {
     const auto index = static_cast<std::size_t>(i);
     Node& screen = add_screen(scene, fmt::format("location{}", i), {-2000, -1000.0F * static_cast<float>(i)},
                               sprites.locations[index]);
@@ -85,7 +89,8 @@ void build_locations(engine::Scene& scene, const HubSprites& sprites, HubScreens
                            engine::Align::left);
     line.text->valign = engine::VAlign::top;
     w.dialogLocation[index] = &line;
-    add_back_button(scene, screen, sprites, out);
+    // Leaving ends the talk, so the next place starts from its first line.
+    add_back_button(scene, screen, sprites, out, "Game.Leave_location");
   }
 }
 

@@ -17,6 +17,7 @@ void set_defaults(Load& load) {
   for (const auto& f : kRecordInts) load.*f.field = f.saved != nullptr ? defaults.*f.saved : 0;
   for (const auto& f : kRecordStrings) load.*f.field = defaults.*f.saved;
   load.anim_play = defaults.anim_play;
+  for (const auto& f : kRecordMarks) load.*f.field = defaults.*f.saved;
 }
 
 // Moves an unreadable file out of the way under the first free ".bad" name,

@@ -20,6 +20,7 @@ constexpr bool covers(const std::array<RecordField<T>, N>& record, const std::ar
 
 static_assert(covers(kRecordInts, kSaveInts));
 static_assert(covers(kRecordStrings, kSaveStrings));
+static_assert(covers(kRecordMarks, kSaveMarks));
 
 }  // namespace
 
@@ -72,6 +73,9 @@ bool Load::matches(const Save& save) const {
     if (save.*f.saved != this->*f.field) return false;
   }
   if (save.anim_play != anim_play) return false;
+  for (const auto& f : kRecordMarks) {
+    if (save.*f.saved != this->*f.field) return false;
+  }
   return lists_shared_ ? save.equip == equip && save.item == item
                        : save.equip == sv.equip && save.item == sv.item;
 }
@@ -84,6 +88,7 @@ void Load::SaveGame() {
   }
   for (const auto& f : kRecordStrings) sv.*f.saved = this->*f.field;
   sv.anim_play = anim_play;
+  for (const auto& f : kRecordMarks) sv.*f.saved = this->*f.field;
   if (lists_shared_) {
     sv.equip = equip;
     sv.item = item;
@@ -97,6 +102,7 @@ void Load::LoadGame() {
   }
   for (const auto& f : kRecordStrings) this->*f.field = sv.*f.saved;
   anim_play = sv.anim_play;
+  for (const auto& f : kRecordMarks) this->*f.field = sv.*f.saved;
 }
 
 }  // namespace wq::state

@@ -102,6 +102,9 @@ struct Load {
   std::string enemy;
   std::string ad_type;
   bool anim_play = false;
+  bool reward_ad_paid = false;
+  bool enemy0_exp_paid = false;
+  bool enemy1_exp_paid = false;
 
   SaveFile file;
 
@@ -179,6 +182,12 @@ inline constexpr std::array<RecordField<std::string>, 15> kRecordStrings{{
     {"type_set", &Load::type_set, &Save::type_set},
     {"enemy", &Load::enemy, &Save::enemy},
     {"ad_type", &Load::ad_type, &Save::ad_type},
+}};
+
+inline constexpr std::array<RecordField<bool>, 3> kRecordMarks{{
+    {"reward_ad_paid", &Load::reward_ad_paid, &Save::reward_ad_paid},
+    {"enemy0_exp_paid", &Load::enemy0_exp_paid, &Save::enemy0_exp_paid},
+    {"enemy1_exp_paid", &Load::enemy1_exp_paid, &Save::enemy1_exp_paid},
 }};
 
 }  // namespace wq::state

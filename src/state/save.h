@@ -55,6 +55,10 @@ struct Save {
   std::string enemy = "none";
   std::string ad_type = "none";
   bool anim_play = false;
+  // The prologue's rewards, paid once per game however often its last checkpoint is replayed.
+  bool reward_ad_paid = false;
+  bool enemy0_exp_paid = false;
+  bool enemy1_exp_paid = false;
 
   bool operator==(const Save&) const = default;
 };
@@ -111,6 +115,14 @@ inline constexpr std::array<SaveField<std::string>, 15> kSaveStrings{{
     {"type_set", &Save::type_set},
     {"enemy", &Save::enemy},
     {"ad_type", &Save::ad_type},
+}};
+
+// Keys a file holds only once true, after "anim_play": a missing one reads false, so older files read as
+// before and a new game's first save is what it always was.
+inline constexpr std::array<SaveField<bool>, 3> kSaveMarks{{
+    {"reward_ad_paid", &Save::reward_ad_paid},
+    {"enemy0_exp_paid", &Save::enemy0_exp_paid},
+    {"enemy1_exp_paid", &Save::enemy1_exp_paid},
 }};
 
 // One compact JSON object, keys in field order, strings as UTF-8.

@@ -33,6 +33,9 @@ bool known_key(std::string_view key) {
   for (const auto& f : kSaveStrings) {
     if (f.name == key) return true;
   }
+  for (const auto& f : kSaveMarks) {
+    if (f.name == key) return true;
+  }
   return false;
 }
 
@@ -90,6 +93,11 @@ void read_bool(const json& doc, std::string_view name, bool& out, std::vector<st
   out = it->get<bool>();
 }
 
+// A mark that is not there is not set, and says nothing.
+void read_mark(const json& doc, std::string_view name, bool& out, std::vector<std::string>* notes) {
+  if (doc.contains(name)) read_bool(doc, name, out, notes);
+}
+
 }  // namespace
 
 std::string to_json(const Save& save) {
@@ -99,6 +107,9 @@ std::string to_json(const Save& save) {
   for (const auto& f : kSaveInts) doc[std::string(f.name)] = save.*f.field;
   for (const auto& f : kSaveStrings) doc[std::string(f.name)] = save.*f.field;
   doc["anim_play"] = save.anim_play;
+  for (const auto& f : kSaveMarks) {
+    if (save.*f.field) doc[std::string(f.name)] = true;
+  }
   // Replacing bad UTF-8 instead of throwing: the save must never stop a frame.
   return doc.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
@@ -119,6 +130,7 @@ std::optional<Save> parse_save(std::string_view text, std::vector<std::string>* 
   for (const auto& f : kSaveInts) read_int(doc, f.name, save.*f.field, notes);
   for (const auto& f : kSaveStrings) read_string(doc, f.name, save.*f.field, notes);
   read_bool(doc, "anim_play", save.anim_play, notes);
+  for (const auto& f : kSaveMarks) read_mark(doc, f.name, save.*f.field, notes);
   for (const auto& [key, value] : doc.items()) {
     if (!known_key(key)) note(notes, "unknown key " + in_quotes(key) + " ignored");
   }

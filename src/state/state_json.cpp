@@ -11,6 +11,10 @@ nlohmann::ordered_json state_json(const Load& load) {
   for (const auto& f : kRecordInts) out[std::string(f.name)] = load.*f.field;
   for (const auto& f : kRecordStrings) out[std::string(f.name)] = load.*f.field;
   out["anim_play"] = load.anim_play;
+  // As in the file: only once set.
+  for (const auto& f : kRecordMarks) {
+    if (load.*f.field) out[std::string(f.name)] = true;
+  }
   return out;
 }
 

@@ -153,7 +153,10 @@ void Fight::Enemy_end(int n) {
   }
   const FightEnemy& e = fight_enemies()[static_cast<std::size_t>(n)];
   load_.anim_play = false;
-  load_.curExp = state::sat_add(load_.curExp, e.exp);
+  if (!(load_.*e.exp_paid)) {
+    load_.curExp = state::sat_add(load_.curExp, e.exp);
+    load_.*e.exp_paid = true;
+  }
   load_.enemy = std::string(e.next);
   play(e.fall_clip);
 }

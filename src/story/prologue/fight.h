@@ -7,6 +7,7 @@
 
 #include "engine/controller.h"
 #include "scenes/context.h"
+#include "state/load.h"
 #include "story/prologue/wiring.h"
 
 namespace wq::prologue {
@@ -21,6 +22,8 @@ struct FightEnemy {
   int32_t hp;
   int32_t damage;
   int32_t exp;
+  // Marks the experience paid, once per game, however often the fight is replayed.
+  bool state::Load::*exp_paid;
   std::string_view next;
   std::string_view strike_clip;
   std::string_view enemy_strike_clip;

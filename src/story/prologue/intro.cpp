@@ -228,6 +228,7 @@ void Intro::Event(int n) {
 }
 
 void Intro::Map(int map) {
+  shown_map_ = map;
   const LabelledScreen& screen = *labelled(numbered("Map", map));
   context_.scene.camera = screen.camera;
   const Nodes& portrait = map == 0 ? wiring_.character_map0 : wiring_.character_map1;
@@ -274,7 +275,8 @@ void Intro::Setting(std::string_view code) {
   Action(0);
 }
 
-void Intro::Setting_back() { Map(load_.tutorial >= 2 ? 1 : 0); }
+// The settings open from a map; the checkpoint only guesses which when none was shown yet.
+void Intro::Setting_back() { Map(shown_map_.value_or(load_.tutorial >= 2 ? 1 : 0)); }
 
 void Intro::OpenSite() { context_.browser.open(services::settings().game_site); }
 

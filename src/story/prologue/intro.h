@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,8 @@ class Intro final : public engine::Controller {
   ads::Chains chains_;
   ads::Cooldown cooldown_;
   ads::CooldownShown cooldown_shown_;
+  // The map shown last, which the settings' back button returns to.
+  std::optional<int> shown_map_;
 };
 
 }  // namespace wq::prologue

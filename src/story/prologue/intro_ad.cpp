@@ -20,11 +20,19 @@ void Intro::ShowAd() {
   RewardAd();
 }
 
-// Granted as soon as the ad is up, whether or not it is watched to its end.
+// Granted as soon as the ad is up, whether or not it is watched to its end, and once per game: after a
+// restart at the checkpoint the ad only leads on, as the coins notice would.
 void Intro::RewardAd() {
   chain().state = "destroy";
   cooldown_.restart();
-  if (load_.tutorial == kRewardCheckpoint) load_.money = state::sat_add(load_.money, kRewardCoins);
+  if (load_.tutorial == kRewardCheckpoint) {
+    if (load_.reward_ad_paid) {
+      Intro_step(kAfterRewardPanel);
+      return;
+    }
+    load_.money = state::sat_add(load_.money, kRewardCoins);
+    load_.reward_ad_paid = true;
+  }
   BackGame();
 }
 

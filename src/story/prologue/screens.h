@@ -46,6 +46,8 @@ extern const ui::Text kAcceptReady;
 inline constexpr int kAcceptLabel = 2;
 // The checkpoint whose ad pays coins, and whose return after the ad is the coins notice.
 inline constexpr int kRewardCheckpoint = 9;
+// Where the coins notice leads on.
+inline constexpr int kAfterRewardPanel = 74;
 // The status window's numbers of coins go to this label.
 inline constexpr int kCoinsLabel = 6;
 // The language screen's buttons, in the order "rus", "eng", "portu", "spa".
