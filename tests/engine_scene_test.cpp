@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -462,6 +463,64 @@ TEST_F(EngineFixture, TheSecondClickOfADoubleClickLeavesWhatTheFirstOpened) {
     engine.pointer_up(centre);
   }
   EXPECT_EQ(points, 2);
+}
+
+// In a window a pointer going down presses only a button drawn at least a
+// quarter of a second before, counted from the first drawing that showed it.
+TEST_F(EngineFixture, APressNeedsItsButtonDrawnAQuarterOfASecondBefore) {
+  Scene& scene = *engine.scene();
+  std::string pressed;
+  Node& page = make_button(scene.canvas(), "page", {0, 0}, {1280, 720});
+  Node& choice = make_button(scene.canvas(), "choice", {0, -1000}, {200, 60});  // a screen below
+  for (Node* n : {&page, &choice}) n->button->add_listener([&pressed, n] { pressed += n->name() + ";"; });
+  const Vec2 centre{640, 360};
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    std::optional<double> at;  // when the pointer goes down
+    bool repeat;
+    const char* pressed;
+  };
+  const Step steps[] = {
+      {"drawn at 0, down at 0.1", [&] { engine.view_drawn(0); }, 0.1, false, ""},
+      {"down at 0.25", [] {}, 0.25, false, "page;"},
+      {"a page turn redraws what was there", [&] { engine.view_drawn(0.4); }, 0.45, false, "page;"},
+      {"the camera brings a choice where the page was, not drawn yet",
+       [&] {
+         scene.camera = {0, -1000};
+       },
+       0.5, true, ""},
+      {"drawn on the camera's arrival, the double click's second half", [&] { engine.view_drawn(0.5); }, 0.6,
+       true, ""},
+      {"a quarter of a second after the arrival", [] {}, 0.75, false, "choice;"},
+      {"hidden, then shown again with a fade",
+       [&] {
+         choice.set_active(false);
+         engine.view_drawn(1.0);
+         choice.set_active(true);
+         for (const double t : {1.1, 1.2, 1.3}) engine.view_drawn(t);
+       },
+       1.3, false, ""},
+      {"counted from the frame it was shown", [] {}, 1.35, false, "choice;"},
+      {"back on the page, which left the view",
+       [&] {
+         scene.camera = {0, 0};
+         engine.view_drawn(2.0);
+       },
+       2.2, false, ""},
+      {"without a time, at once as in scripts",
+       [&] {
+         scene.camera = {0, -1000};
+       },
+       std::nullopt, false, "choice;"},
+  };
+  for (const Step& s : steps) {
+    pressed.clear();
+    s.before();
+    engine.pointer_down(centre, s.repeat, s.at);
+    engine.pointer_up(centre);
+    EXPECT_EQ(pressed, s.pressed) << s.what;
+  }
 }
 
 }  // namespace
