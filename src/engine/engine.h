@@ -105,7 +105,8 @@ class Engine {
     double since = 0;
   };
   std::optional<double> seen_since(const Node& node) const;
-  // By node address; the drawing before it is kept for its room alone.
+  // The buttons of the latest drawing, by node address; those of the one
+  // before hand their times on, and its room is used again.
   std::vector<Seen> seen_;
   std::vector<Seen> drawn_before_;
 };
