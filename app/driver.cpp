@@ -135,7 +135,9 @@ class Driver {
       return "K " + std::to_string(k) + " is past the " + std::to_string(matches.size()) + " matches" +
              listing(matches);
     }
-    run_.engine.press_at(engine::view_centre(scene(), *matches[k]));
+    // A card's panel may cover the centre of a button it leaves free elsewhere.
+    const engine::Node& target = *matches[k];
+    run_.engine.press_at(engine::free_point(scene(), target).value_or(engine::view_centre(scene(), target)));
     run_.engine.ensure_started();
     return std::nullopt;
   }

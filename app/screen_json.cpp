@@ -36,10 +36,13 @@ nlohmann::ordered_json screen_json(const engine::Scene& scene) {
           {{"path", node->path()}, {"value", number(node->bar->value())}, {"max", number(node->bar->max())}});
     }
     if (node->button) {
-      buttons.push_back({{"path", node->path()},
-                         {"name", node->name()},
-                         {"handlers", button_handlers(*node)},
-                         {"enabled", node->button->interactable}});
+      nlohmann::ordered_json button = {{"path", node->path()},
+                                       {"name", node->name()},
+                                       {"handlers", button_handlers(*node)},
+                                       {"enabled", node->button->interactable}};
+      // Only where true, so the lines of buttons a finger can reach read as they always did.
+      if (!engine::free_point(scene, *node)) button["covered"] = true;
+      buttons.push_back(std::move(button));
     }
   }
   nlohmann::ordered_json out;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -188,6 +189,34 @@ TEST_F(DriverFixture, ScreenListsTextsAndButtonsInTheViewInDrawingOrder) {
       screen["buttons"],
       nlohmann::json::parse(
           R"([{"path":"canvas/panel/go","name":"go","handlers":["Test.Handler_go"],"enabled":false}])"));
+}
+
+// A panel over part of a button: `press` finds the part left free, and `screen` marks a button with
+// none left, enabled or not, as covered; the lines of the others stay as they were.
+TEST_F(DriverFixture, PressFindsAFreePartOfAButtonAndScreenMarksTheCoveredOnes) {
+  engine::Scene& scene = *run->engine.scene();
+  scene.camera = kFree;
+  button("half", {0, 0});
+  button("whole", {300, 0});
+  button("dim", {-300, 0}).button->interactable = false;
+  for (const engine::Vec2 at : {engine::Vec2{-50, 0}, engine::Vec2{300, 0}, engine::Vec2{-300, 0}}) {
+    engine::Node& panel = scene.canvas().add_child("panel");
+    panel.position = kFree + at;
+    panel.size = {100, 80};  // over the left half of "half", all of the others
+    panel.blocks_presses = true;
+  }
+  const auto r = play("press half\nscreen\npress whole\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(presses, "half0;");
+  EXPECT_NE(r.err.find("line 3: no button 'whole'"), std::string::npos) << r.err;
+  std::map<std::string, nlohmann::json> listed;
+  const auto screen = nlohmann::json::parse(r.out);
+  for (const auto& b : screen["buttons"]) listed[b["name"]] = b;
+  EXPECT_FALSE(listed["half"].contains("covered")) << listed["half"];
+  EXPECT_EQ(listed["whole"]["covered"], true);
+  EXPECT_EQ(listed["whole"]["enabled"], true);
+  EXPECT_EQ(listed["dim"]["covered"], true);
+  EXPECT_EQ(listed["dim"]["enabled"], false);
 }
 
 TEST_F(DriverFixture, RollsScriptTheNamedStream) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "card_taps.h"
 #include "chapter1_fixture.h"
 #include "services/settings.h"
 
@@ -143,6 +144,13 @@ TEST_F(RewardOverlay, EachSlotOpensItsReadOnlyCard) {
   EXPECT_EQ(card("item_i")->size, (engine::Vec2{340, 350}));
   EXPECT_EQ(card("item_i")->position, (engine::Vec2{0, -20}));
   EXPECT_EQ(card("item_i/item_i2")->size, (engine::Vec2{280, 220}));
+}
+
+TEST_F(RewardOverlay, ATapOnACardsOwnPanelLeavesItOpen) {
+  for (const char* slot : {"press item 0", "press item 1"}) {
+    game.play(slot);
+    wq::testing::expect_only_the_backdrop_closes(*game.run, "item_c", "item_i");
+  }
 }
 
 // Each press of a slot opens one more card; a backdrop closes its own card only. A later showing of the

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "card_taps.h"
 #include "dungeon_fixture.h"
 
 namespace wq::dungeons {
@@ -129,6 +130,32 @@ TEST(DungeonCards, BagFullCardHidesTheRewardPanelWhileOpen) {
       " The inventory is full. \n\n The Player cannot receive a reward for participating in the dungeon.");
   ASSERT_TRUE(game.press(*game.card("info_close")));
   EXPECT_TRUE(dungeon.wiring().object_reward[0]->active());
+}
+
+TEST(DungeonCards, TapsOnACardsOwnPanelLeaveItOpen) {
+  struct Case {
+    const char* what;
+    int bag;
+    int dungeon;
+    std::size_t slot;
+    const char* backdrop;
+    const char* panel;
+  };
+  const Case cases[] = {
+      {"coins", 0, 0, 0, "money00c", "money00i"},
+      {"trophy", 0, 0, 1, "subject00c", "subject00i"},
+      {"item", 0, 0, 2, "item_c", "item_i"},
+      {"bag full", 15, 1, 1, "info_close", "info"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DungeonGame game(
+        testing::save_with_bag(std::vector<std::string>(static_cast<std::size_t>(c.bag), "axe00")));
+    win(game, c.dungeon);
+    ASSERT_TRUE(game.press(*game.dungeon(c.dungeon)->lootMassive()[c.slot]));
+    wq::testing::expect_only_the_backdrop_closes(*game.run, c.backdrop, c.panel);
+    EXPECT_EQ(game.load().loot_money, 1000);
+  }
 }
 
 TEST(DungeonCards, AnUnknownLanguageLeavesTheCardsEmpty) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -313,26 +314,69 @@ TEST_F(EngineFixture, DrawingOrderFollowsEveryChangeOfTheTree) {
   }
 }
 
-// What a finger can reach is what the hit test at each button's centre finds.
-TEST_F(EngineFixture, ReachableButtonsAreTheOnesOnTopAtTheirCentre) {
+// What a finger can reach is a button with a point that nothing taking presses
+// above it covers: its centre first, else the middle of a free piece in view.
+TEST_F(EngineFixture, ReachableButtonsAreTheOnesAFingerFindsAPointOf) {
   Scene& scene = *engine.scene();
-  Node& under = make_button(scene.canvas(), "under", {0, 0}, {200, 200});
-  make_button(scene.canvas(), "beside", {300, 0}, {100, 100});
+  Node& under = make_button(scene.canvas(), "under", {0, 0}, {200, 200});  // view 540..740, 260..460
+  Node& beside = make_button(scene.canvas(), "beside", {300, 0}, {100, 100});
   make_button(scene.canvas(), "far", {3000, 0}, {100, 100});
   make_button(scene.canvas(), "off", {-300, 0}, {100, 100}).button->interactable = false;
   Node& hidden = scene.canvas().add_child("hidden");
   make_button(hidden, "inside", {0, 200}, {100, 100});
   hidden.set_active(false);
+  Node& edge = make_button(scene.canvas(), "edge", {-640, 0}, {100, 100});  // half out of view
   Node& cover = make_button(scene.canvas(), "cover", {0, 0}, {50, 50});
-  EXPECT_EQ(reachable_buttons(scene), (std::vector<Node*>{scene.canvas().find("beside"), &cover}));
-  cover.position = {80, 80};  // no longer over the centre below it
-  EXPECT_EQ(reachable_buttons(scene), (std::vector<Node*>{&under, scene.canvas().find("beside"), &cover}));
+  Node& picture = scene.canvas().add_child("picture");  // takes no presses
+  picture.size = {1280, 720};
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::vector<Node*> reachable;
+  };
+  const Case cases[] = {
+      {"centre covered, rim free", [] {}, {&under, &beside, &edge, &cover}},
+      {"cover moved off the centre",
+       [&] {
+         cover.position = {80, 80};
+       },
+       {&under, &beside, &edge, &cover}},
+      {"covered all over by two panels",
+       [&] {
+         for (const float x : {-50.0F, 50.0F}) {
+           Node& half = scene.canvas().add_child("half");
+           half.position = {x, 0};
+           half.size = {100, 220};
+           half.blocks_presses = true;
+         }
+       },
+       {&beside, &edge, &cover}},  // the cover's right rim sticks out
+      {"the part in view covered, the rest out of it",
+       [&] {
+         Node& strip = scene.canvas().add_child("strip");
+         strip.position = {-615, 0};
+         strip.size = {50, 720};
+         strip.blocks_presses = true;
+       },
+       {&beside, &cover}},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(reachable_buttons(scene), c.reachable) << c.what;
+    for (Node* n : reachable_buttons(scene)) {
+      const auto point = free_point(scene, *n);
+      ASSERT_TRUE(point.has_value()) << c.what << ": " << n->name();
+      EXPECT_EQ(hit_test(scene, *point), n) << c.what << ": " << n->name();
+    }
+  }
+  EXPECT_EQ(free_point(scene, beside), view_centre(scene, beside)) << "a free centre is the point";
+  EXPECT_FALSE(free_point(scene, under).has_value());
   Node& backdrop = scene.overlay().add_child("backdrop");
   backdrop.size = {1280, 720};
   backdrop.blocks_presses = true;
   Node& ok = make_button(backdrop, "ok", {0, -200}, {100, 50});
   EXPECT_EQ(reachable_buttons(scene), (std::vector<Node*>{&ok}));
-  for (Node* n : reachable_buttons(scene)) EXPECT_EQ(hit_test(scene, view_centre(scene, *n)), n);
 }
 
 // In a window a press acts on release, over the button it went down on.
@@ -419,6 +463,64 @@ TEST_F(EngineFixture, TheSecondClickOfADoubleClickLeavesWhatTheFirstOpened) {
     engine.pointer_up(centre);
   }
   EXPECT_EQ(points, 2);
+}
+
+// In a window a pointer going down presses only a button drawn at least a
+// quarter of a second before, counted from the first drawing that showed it.
+TEST_F(EngineFixture, APressNeedsItsButtonDrawnAQuarterOfASecondBefore) {
+  Scene& scene = *engine.scene();
+  std::string pressed;
+  Node& page = make_button(scene.canvas(), "page", {0, 0}, {1280, 720});
+  Node& choice = make_button(scene.canvas(), "choice", {0, -1000}, {200, 60});  // a screen below
+  for (Node* n : {&page, &choice}) n->button->add_listener([&pressed, n] { pressed += n->name() + ";"; });
+  const Vec2 centre{640, 360};
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    std::optional<double> at;  // when the pointer goes down
+    bool repeat;
+    const char* pressed;
+  };
+  const Step steps[] = {
+      {"drawn at 0, down at 0.1", [&] { engine.view_drawn(0); }, 0.1, false, ""},
+      {"down at 0.25", [] {}, 0.25, false, "page;"},
+      {"a page turn redraws what was there", [&] { engine.view_drawn(0.4); }, 0.45, false, "page;"},
+      {"the camera brings a choice where the page was, not drawn yet",
+       [&] {
+         scene.camera = {0, -1000};
+       },
+       0.5, true, ""},
+      {"drawn on the camera's arrival, the double click's second half", [&] { engine.view_drawn(0.5); }, 0.6,
+       true, ""},
+      {"a quarter of a second after the arrival", [] {}, 0.75, false, "choice;"},
+      {"hidden, then shown again with a fade",
+       [&] {
+         choice.set_active(false);
+         engine.view_drawn(1.0);
+         choice.set_active(true);
+         for (const double t : {1.1, 1.2, 1.3}) engine.view_drawn(t);
+       },
+       1.3, false, ""},
+      {"counted from the frame it was shown", [] {}, 1.35, false, "choice;"},
+      {"back on the page, which left the view",
+       [&] {
+         scene.camera = {0, 0};
+         engine.view_drawn(2.0);
+       },
+       2.2, false, ""},
+      {"without a time, at once as in scripts",
+       [&] {
+         scene.camera = {0, -1000};
+       },
+       std::nullopt, false, "choice;"},
+  };
+  for (const Step& s : steps) {
+    pressed.clear();
+    s.before();
+    engine.pointer_down(centre, s.repeat, s.at);
+    engine.pointer_up(centre);
+    EXPECT_EQ(pressed, s.pressed) << s.what;
+  }
 }
 
 }  // namespace

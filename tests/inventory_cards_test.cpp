@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "card_taps.h"
 #include "engine/view.h"
 #include "inventory_fixture.h"
 
@@ -343,6 +344,24 @@ TEST(InventoryCards, TheMessageCardSaysWhyAndItsClosingLaysTheBagOut) {
   const auto listeners = backdrop->button->listeners;
   for (const auto& listener : listeners) listener.run();
   EXPECT_EQ(first->position, (Vec2{999, 999}));
+}
+
+TEST(InventoryCards, TapsOnACardsOwnPanelLeaveItOpen) {
+  CardGame item(save_with({"sword00"}, {}));
+  item.select("sword00");
+  wq::testing::expect_only_the_backdrop_closes(*item.run, "item_c", "item_i");
+
+  CardGame worn(save_with({}, {"helmet00"}));
+  worn.show_equipment();
+  ASSERT_TRUE(worn.scene().press(*worn.inventory().slot_icons()[2]));
+  wq::testing::expect_only_the_backdrop_closes(*worn.run, "item_c", "item_i");
+
+  CardGame message(save_with(Ids(16, "health00"), {"helmet00"}));
+  message.show_equipment();
+  ASSERT_TRUE(message.scene().press(*message.inventory().slot_icons()[2]));
+  ASSERT_TRUE(message.press("item_i/item_r"));
+  wq::testing::expect_only_the_backdrop_closes(*message.run, "info_close", "info");
+  EXPECT_EQ(message.load().equip, Ids{"helmet00"});
 }
 
 TEST(InventoryCards, AMessageInAnUnknownLanguageIsBlankButStillCloses) {

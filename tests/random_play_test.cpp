@@ -320,7 +320,7 @@ class RandomGame {
     const PressRule& rule = rule_of(button);
     const Holdings before = holdings(run_->load);
     const int scene = run_->engine.scene()->index();
-    run_->engine.press_at(engine::view_centre(*run_->engine.scene(), button));
+    run_->engine.press_at(engine::free_point(*run_->engine.scene(), button).value());
     run_->engine.ensure_started();
     frames(then_frames);
     // A scene opened by the press derives its numbers on its first frame.

@@ -333,28 +333,42 @@ TEST(SdlPressPoint, MapsClicksAndTouchesThroughTheLetterbox) {
 }
 
 // Plays the window on SDL's dummy driver: a click (down and up) queued on the
-// first frame reaches the button, and a quit queued later ends the loop.
+// first frame comes too soon after the button was first drawn and presses
+// nothing; one queued a third of a second later reaches it; a quit queued two
+// frames after that ends the loop.
 class ScriptedPlayer : public Controller {
  public:
   ScriptedPlayer() : Controller("Player") {}
   void update() override {
     ++frames;
-    SDL_Event e{};
+    const Uint64 now = SDL_GetTicks64();
     if (frames == 1) {
-      e.type = SDL_MOUSEBUTTONDOWN;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = 100;
-      e.button.y = 100;
-      SDL_PushEvent(&e);
-      e.type = SDL_MOUSEBUTTONUP;
-    } else if (frames == 3) {
+      first_ms = now;
+      click();
+    } else if (late_click_frame == 0 && now - first_ms >= 330) {
+      late_click_frame = frames;
+      click();
+    } else if (late_click_frame != 0 && frames == late_click_frame + 2) {
+      SDL_Event e{};
       e.type = SDL_QUIT;
-    } else {
-      return;
+      SDL_PushEvent(&e);
     }
-    SDL_PushEvent(&e);
   }
   int frames = 0;
+  int late_click_frame = 0;
+  Uint64 first_ms = 0;
+
+ private:
+  static void click() {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 100;
+    e.button.y = 100;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+  }
 };
 
 struct WindowRun {
@@ -387,8 +401,8 @@ TEST(SdlWindow, PlaysFramesTurnsClicksIntoPressesAndClosesCleanly) {
   };
   EXPECT_EQ(run_window(run.engine, step, {"", false}), 0);
   EXPECT_EQ(run.presses, 1);
-  EXPECT_EQ(run.engine.frame_count(), 3U);
-  EXPECT_EQ(steps, 3);
+  EXPECT_GE(steps, 3);
+  EXPECT_EQ(run.engine.frame_count(), static_cast<std::uint64_t>(steps));
 }
 
 TEST(SdlWindow, WithoutADisplaySaysHowToPlayHeadless) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "card_taps.h"
 #include "engine/view.h"
 #include "shop_fixture.h"
 
@@ -171,6 +172,36 @@ TEST(ShopCard, ItsBackdropClosesItWithoutBuying) {
   EXPECT_EQ(game.on_overlay(), Ids{});
   EXPECT_EQ(game.load().money, 5000);
   EXPECT_EQ(game.inventory().has_bag(), 0);
+}
+
+// A tap on a card's own panel, on the goods' description too, leaves it open; the backdrop around closes it.
+TEST(ShopCard, TapsOnItsPanelOrANoticesPanelLeaveThemOpen) {
+  struct Case {
+    const char* what;
+    int bag;
+    int money;
+    const char* backdrop;
+    const char* panel;
+  };
+  const Case cases[] = {
+      {"goods card", 0, 5000, "item_c", "item_i"},
+      {"not enough coins", 0, 100, "info_close", "info"},
+      {"bag full", 16, 5000, "info_close", "info"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShopGame game(shopper(c.bag, c.money));
+    ASSERT_TRUE(game.call_shop("Item0"));
+    if (std::string_view(c.panel) == "info") {
+      ASSERT_TRUE(game.press("item_i/item_b"));
+      game.frames(1);
+    } else {
+      EXPECT_EQ(game.run->engine.press_at({640, 430}), game.card("item_i")) << "the description";
+    }
+    wq::testing::expect_only_the_backdrop_closes(*game.run, c.backdrop, c.panel);
+    EXPECT_EQ(game.load().money, c.money);
+    EXPECT_EQ(game.inventory().has_bag(), c.bag);
+  }
 }
 
 TEST(ShopBuy, TheBagIsTestedBeforeTheCoins) {

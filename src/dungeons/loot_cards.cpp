@@ -26,8 +26,8 @@ void Dungeon::open_coins_card() {
 
   auto card = std::make_shared<ui::Card>();
   card->backdrop = &ui::add_backdrop(*parent, look.backdrop.name, ui::picture_at(wiring_.sprite_close, 0));
-  card->panel = &ui::add_picture(*parent, look.panel.name, look.panel.box,
-                                 ui::picture_at(wiring_.sprite_item, kCoinsPanelPicture));
+  card->panel = &ui::add_panel(*parent, look.panel.name, look.panel.box,
+                               ui::picture_at(wiring_.sprite_item, kCoinsPanelPicture));
   ui::add_picture(*card->panel, look.icon.name, look.icon.box,
                   ui::picture_at(wiring_.sprite_loot, kCoinsIcon));
   ui::add_text(*card->panel, look.text.name, look.text.box, look.look, std::move(text));
@@ -43,7 +43,7 @@ void Dungeon::open_item_like_card(std::string_view backdrop, std::string_view pa
   auto card = std::make_shared<ui::Card>();
   card->backdrop = &ui::add_backdrop(*parent, backdrop, ui::picture_at(wiring_.sprite_close, 0));
   card->panel =
-      &ui::add_picture(*parent, panel, look.panel, ui::picture_at(wiring_.sprite_item, kItemPanelPicture));
+      &ui::add_panel(*parent, panel, look.panel, ui::picture_at(wiring_.sprite_item, kItemPanelPicture));
   Node& box = ui::add_picture(*card->panel, look.text_box.name, look.text_box.box,
                               ui::picture_at(wiring_.sprite_item, kTextBoxPicture));
   ui::add_picture(*card->panel, look.icon.name, look.icon.box, ui::picture_at(wiring_.sprite_loot, icon));
@@ -78,7 +78,7 @@ void Dungeon::open_bag_full_card() {
   auto card = std::make_shared<ui::Card>();
   card->backdrop = &ui::add_backdrop(*parent, look.backdrop.name, ui::picture_at(wiring_.sprite_close, 0));
   card->panel =
-      &ui::add_picture(*parent, look.panel.name, look.panel.box, ui::picture_at(wiring_.sprite_massage, 0));
+      &ui::add_panel(*parent, look.panel.name, look.panel.box, ui::picture_at(wiring_.sprite_massage, 0));
   ui::add_text(*card->panel, look.title.name, look.title.box, look.look,
                ui::picked(ui::system_title(), load_.lang));
   ui::add_text(*card->panel, look.message.name, look.message.box, look.look,

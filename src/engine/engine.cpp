@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/view.h"
 
@@ -22,6 +23,7 @@ bool Engine::open(int index) {
   }
   // The old scene's controllers and nodes go before the new one runs.
   held_.reset();
+  seen_.clear();
   canvas_serial_at_press_ = 0;
   overlay_serial_at_press_ = 0;
   scene_.reset();
@@ -60,7 +62,47 @@ Node* Engine::press_at(Vec2 view_point) {
   return target;
 }
 
-void Engine::pointer_down(Vec2 view_point, bool repeat) {
+namespace {
+
+// Overlapping the view, not merely touching its edge as a neighbouring screen does.
+bool drawn_in_view(const Scene& scene, const Node& node) {
+  const ViewRect r = view_rect(scene, node);
+  return r.x < kViewWidth && r.x + r.w > 0 && r.y < kViewHeight && r.y + r.h > 0;
+}
+
+bool by_address(const Node* a, const Node* b) { return std::less<const Node*>{}(a, b); }
+
+}  // namespace
+
+void Engine::view_drawn(double now) {
+  std::swap(seen_, drawn_before_);
+  seen_.clear();
+  if (!scene_) return;
+  for (const Node* node : scene_->drawing_order()) {
+    if (!node->button || !drawn_in_view(*scene_, *node)) continue;
+    seen_.push_back({node, &node->root(), node->serial(), now});
+  }
+  std::sort(seen_.begin(), seen_.end(),
+            [](const Seen& a, const Seen& b) { return by_address(a.node, b.node); });
+  // What the drawing before showed too has been in sight since then.
+  auto before = drawn_before_.begin();
+  for (Seen& s : seen_) {
+    while (before != drawn_before_.end() && by_address(before->node, s.node)) ++before;
+    if (before != drawn_before_.end() && before->node == s.node && before->root == s.root &&
+        before->serial == s.serial)
+      s.since = before->since;
+  }
+}
+
+std::optional<double> Engine::seen_since(const Node& node) const {
+  const auto it = std::lower_bound(seen_.begin(), seen_.end(), &node,
+                                   [](const Seen& s, const Node* n) { return by_address(s.node, n); });
+  if (it == seen_.end() || it->node != &node || it->root != &node.root() || it->serial != node.serial())
+    return std::nullopt;
+  return it->since;
+}
+
+void Engine::pointer_down(Vec2 view_point, bool repeat, std::optional<double> at) {
   held_.reset();
   if (!scene_) return;
   ensure_started();
@@ -71,6 +113,10 @@ void Engine::pointer_down(Vec2 view_point, bool repeat) {
     const std::uint64_t made_before =
         &root == &scene_->overlay() ? overlay_serial_at_press_ : canvas_serial_at_press_;
     if (target->serial() > made_before) return;
+  }
+  if (at && target->button) {
+    const std::optional<double> since = seen_since(*target);
+    if (!since || *at - *since < kSeenSeconds) return;
   }
   held_ = Held{&root, target->serial()};
 }

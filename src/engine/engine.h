@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/events.h"
 #include "engine/geometry.h"
@@ -52,12 +53,23 @@ class Engine {
   // Returns the node that took the press, if any.
   Node* press_at(Vec2 view_point);
 
+  // How long a button has to have been in sight before a pointer going down
+  // on it presses it, so that a quick tap never picks what the tap before it
+  // brought into view.
+  static constexpr double kSeenSeconds = 0.25;
+  // The window drew the view at `now` (seconds, on the clock of its pointer
+  // times): a button in it that the last drawing lacked (the camera arrived,
+  // it was shown, a fade bringing it in began) counts as seen from now.
+  void view_drawn(double now);
+
   // A pointer going down and coming up, as in a window: the press acts on
   // release, on the node it went down on, when it is still the one under the
   // pointer. `repeat` marks the later clicks of a double click (or a quick
   // second tap): those never press what the click before them brought up, so
-  // a double click opens a card once and leaves it open.
-  void pointer_down(Vec2 view_point, bool repeat = false);
+  // a double click opens a card once and leaves it open. `at` is when the
+  // pointer went down, on the clock view_drawn is told; with it, a button
+  // drawn less than kSeenSeconds before, or not drawn yet, is not pressed.
+  void pointer_down(Vec2 view_point, bool repeat = false, std::optional<double> at = std::nullopt);
   // The node pressed, if any.
   Node* pointer_up(Vec2 view_point);
 
@@ -83,6 +95,20 @@ class Engine {
   // The last serial of each tree when the latest press acted.
   std::uint64_t canvas_serial_at_press_ = 0;
   std::uint64_t overlay_serial_at_press_ = 0;
+
+  // A button the last drawing showed, told from a later node at its address by
+  // its tree and serial, and since when it has been in sight.
+  struct Seen {
+    const Node* node = nullptr;
+    const Node* root = nullptr;
+    std::uint64_t serial = 0;
+    double since = 0;
+  };
+  std::optional<double> seen_since(const Node& node) const;
+  // The buttons of the latest drawing, by node address; those of the one
+  // before hand their times on, and its room is used again.
+  std::vector<Seen> seen_;
+  std::vector<Seen> drawn_before_;
 };
 
 }  // namespace wq::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -29,8 +30,12 @@ bool may_show(const Scene& scene, const Node& node);
 std::vector<const Node*> drawing_order(const Scene& scene);
 // The top-most visible node under the point that is a button or a backdrop.
 Node* hit_test(Scene& scene, Vec2 view_point);
-// Enabled buttons in the view that a finger on their centre would press (the
-// hit test at their centre finds them), in drawing order.
+// Where a finger presses the node: its centre when the hit test there finds
+// it, else the middle of a piece of its box in the view that nothing above it
+// that takes presses covers; nothing when it is covered all over.
+std::optional<Vec2> free_point(const Scene& scene, const Node& node);
+// Enabled buttons in the view that a finger can press (they have a free
+// point), in drawing order.
 std::vector<Node*> reachable_buttons(Scene& scene);
 
 }  // namespace wq::engine

@@ -16,7 +16,7 @@ Card build_item_card(Node& parent, const Wiring& wiring, const CardFields& field
   card.backdrop =
       &ui::add_backdrop(parent, look.backdrop, ui::picture_at(wiring.sprite_info, kBackdropPicture));
   card.panel =
-      &ui::add_picture(parent, look.panel, row.panel, ui::picture_at(wiring.sprite_info, kItemPanelPicture));
+      &ui::add_panel(parent, look.panel, row.panel, ui::picture_at(wiring.sprite_info, kItemPanelPicture));
   Node& box = ui::add_picture(*card.panel, look.description_box, row.description_box,
                               ui::picture_at(wiring.sprite_info, kDescriptionPicture));
 
@@ -44,8 +44,8 @@ Card build_message_card(Node& parent, const Wiring& wiring, Message body, std::s
   Card card;
   card.backdrop =
       &ui::add_backdrop(parent, look.backdrop, ui::picture_at(wiring.sprite_info, kBackdropPicture));
-  card.panel = &ui::add_picture(parent, look.panel, look.panel_box,
-                                ui::picture_at(wiring.sprite_info, kMessagePanelPicture));
+  card.panel = &ui::add_panel(parent, look.panel, look.panel_box,
+                              ui::picture_at(wiring.sprite_info, kMessagePanelPicture));
   ui::add_text(*card.panel, look.title, look.title_box, look.text, ui::picked(message_title(), lang));
   ui::add_text(*card.panel, look.body, look.body_box, look.text, ui::picked(message_text(body), lang));
   return card;

@@ -12,7 +12,7 @@ void Shop::CreateItem() {
   auto card = std::make_shared<ui::Card>();
   card->backdrop = &ui::add_backdrop(parent, look.backdrop, picture(wiring_.fone, kBackdropPicture));
   card->panel =
-      &ui::add_picture(parent, look.panel.name, look.panel.box, picture(wiring_.fone, kCardPanelPicture));
+      &ui::add_panel(parent, look.panel.name, look.panel.box, picture(wiring_.fone, kCardPanelPicture));
   engine::Node& box = ui::add_picture(*card->panel, look.text_box.name, look.text_box.box,
                                       picture(wiring_.fone, kTextBoxPicture));
   ui::add_picture(*card->panel, look.icon.name, look.icon.box, picture(wiring_.sprite_item, item_));

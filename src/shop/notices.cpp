@@ -13,7 +13,7 @@ void Shop::show_notice(Notice notice) {
   auto card = std::make_shared<ui::Card>();
   card->backdrop = &ui::add_backdrop(parent, look.backdrop, picture(wiring_.fone, kBackdropPicture));
   card->panel =
-      &ui::add_picture(parent, look.panel.name, look.panel.box, picture(wiring_.fone, kNoticePanelPicture));
+      &ui::add_panel(parent, look.panel.name, look.panel.box, picture(wiring_.fone, kNoticePanelPicture));
   ui::add_text(*card->panel, look.title.name, look.title.box, look.text,
                ui::picked(ui::system_title(), load_.lang));
   card->backdrop->button->add_listener([this, card] { ui::close(context_.scene, *card); }, "Shop.Info_close");

@@ -36,6 +36,12 @@ Node& add_text(Node& parent, std::string_view name, Box box, const TextLook& loo
   return node;
 }
 
+Node& add_panel(Node& parent, std::string_view name, Box box, const std::string* picture) {
+  Node& panel = add_picture(parent, name, box, picture);
+  panel.blocks_presses = true;
+  return panel;
+}
+
 Node& add_backdrop(Node& parent, std::string_view name, const std::string* picture) {
   Node& backdrop = add_picture(parent, name, {kBackdropSize, {0, 0}}, picture);
   backdrop.blocks_presses = true;

@@ -51,6 +51,9 @@ engine::Node& add_box(engine::Node& parent, std::string_view name, Box box);
 engine::Node& add_picture(engine::Node& parent, std::string_view name, Box box, const std::string* picture);
 engine::Node& add_text(engine::Node& parent, std::string_view name, Box box, const TextLook& look,
                        std::string text);
+// A card's panel: it takes the presses that land on it and does nothing with them, so only the backdrop
+// around it closes the card.
+engine::Node& add_panel(engine::Node& parent, std::string_view name, Box box, const std::string* picture);
 // Covers the whole layout and takes every press that misses the card; nothing bound yet.
 engine::Node& add_backdrop(engine::Node& parent, std::string_view name, const std::string* picture);
 

@@ -146,6 +146,14 @@ bool needs_redraw(const SDL_Event& event) {
 constexpr Uint32 kDoubleTapMs = 400;
 constexpr float kDoubleTapReach = 40;
 
+// Seconds on SDL's tick clock, of which an event's timestamp holds the low 32 bits.
+double seconds_now() { return static_cast<double>(SDL_GetTicks64()) / 1000; }
+double event_seconds(Uint32 timestamp) {
+  const Uint64 now = SDL_GetTicks64();
+  const Uint32 ago = static_cast<Uint32>(now) - timestamp;
+  return static_cast<double>(now - std::min<Uint64>(ago, now)) / 1000;
+}
+
 class Pointer {
  public:
   void handle(Engine& engine, const SDL_Event& event) {
@@ -156,6 +164,8 @@ class Pointer {
       return;
     }
     bool repeat = false;
+    const double at =
+        event_seconds(event.type == SDL_MOUSEBUTTONDOWN ? event.button.timestamp : event.tfinger.timestamp);
     if (event.type == SDL_MOUSEBUTTONDOWN) {
       repeat = event.button.clicks >= 2;
     } else {
@@ -166,7 +176,7 @@ class Pointer {
       last_tap_ = pointer->point;
       last_tap_ms_ = event.tfinger.timestamp;
     }
-    engine.pointer_down(pointer->point, repeat);
+    engine.pointer_down(pointer->point, repeat, at);
   }
 
  private:
@@ -242,6 +252,7 @@ int run_window(Engine& engine, const FrameStep& frame, const WindowOptions& opti
       drawer.clear();
     }
     SDL_RenderPresent(renderer.get());
+    engine.view_drawn(seconds_now());
   }
 }
 

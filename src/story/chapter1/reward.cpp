@@ -64,7 +64,7 @@ void Chapter1::open_card(int i) {
 
   auto card = std::make_shared<ui::Card>();
   card->backdrop = &ui::add_backdrop(*parent, look.backdrop, picture(wiring_.sprite_close, 0));
-  card->panel = &ui::add_picture(*parent, look.panel, layout.panel, picture(wiring_.sprite_system, 0));
+  card->panel = &ui::add_panel(*parent, look.panel, layout.panel, picture(wiring_.sprite_system, 0));
   engine::Node& inner =
       ui::add_picture(*card->panel, look.inner_box, layout.inner_box, picture(wiring_.sprite_system, 1));
   ui::add_picture(*card->panel, look.icon, layout.icon, picture(wiring_.sprite_loot, k));
