@@ -195,17 +195,36 @@ TEST(InventoryRestore, AnOverlongSavedBagKeepsTheFirstSixteenOfTheOrderAndLogsTh
   Ids bag(12, "axe00");
   bag.insert(bag.end(), 6, "sword01");
   bag.push_back("bogus");
-  InventoryGame game(save_with(bag, {}));
+  const state::Save save = save_with(bag, {});
+  InventoryGame game(save);
 
   Ids expected(6, "sword01");
   expected.insert(expected.end(), 10, "axe00");
   EXPECT_EQ(game.cells(), expected);
   EXPECT_EQ(game.inventory().has_bag(), 16);
   EXPECT_EQ(game.load().item, expected);
-  EXPECT_TRUE(game.logged_error("more than 16 items; bag ids not restored: axe00, axe00, bogus"));
+  EXPECT_TRUE(
+      game.logged_error(R"(more than 16 items; "item" ids not restored (3: "axe00", "axe00", "bogus"))"));
 
+  // The file as it was is kept before the first frame writes the cut bag.
   game.frames(1);
-  EXPECT_EQ(nlohmann::json::parse(game.storage->files.at("WQ7716.json"))["item"].size(), 16U);
+  EXPECT_EQ(nlohmann::json::parse(game.file())["item"].size(), 16U);
+  state::Save as_saved = save;
+  as_saved.tutorial = 10;
+  EXPECT_EQ(game.storage->files.at("WQ7716.json.bad"), state::to_json(as_saved));
+}
+
+TEST(InventoryRestore, WhatIsNotRestoredIsLoggedShortAndTheFileKept) {
+  Ids bag(900, "sword00");
+  bag.insert(bag.begin(), 100, std::string(1000, 'x'));
+  InventoryGame game(save_with(bag, {"shield00", "shield01", "knife00L"}));
+  std::size_t longest = 0;
+  for (const auto& entry : game.log().entries()) longest = std::max(longest, entry.text.size());
+  EXPECT_LT(longest, 400U);
+  EXPECT_TRUE(game.log().contains(R"("equip" ids not restored (3: "shield00", "shield01", "knife00L"))"));
+  EXPECT_TRUE(game.logged_error(R"("item" ids not restored (984: "xxxxxxxx)"));
+  EXPECT_TRUE(game.storage->files.contains("WQ7716.json.bad"));
+  EXPECT_EQ(game.load().item, Ids(16, "sword00"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "inventory/inventory.h"
 #include "inventory/orders.h"
+#include "state/log_sample.h"
 
 namespace wq::inventory {
 namespace {
@@ -15,12 +16,6 @@ bool take(std::vector<std::string>& saved, std::string_view id) {
   if (it == saved.end()) return false;
   saved.erase(it);
   return true;
-}
-
-std::string joined(const std::vector<std::string>& ids) {
-  std::string out;
-  for (const std::string& id : ids) out += (out.empty() ? "" : ", ") + id;
-  return out;
 }
 
 }  // namespace
@@ -101,17 +96,24 @@ bool Inventory::take_worn_first(std::span<const std::string_view> chain) {
   return std::ranges::any_of(chain, [this](std::string_view key) { return take_worn(key); });
 }
 
-// What the save held that no slot or cell took is gone from the next file written.
+// What the save held that no slot or cell took is gone from the next file written, so the file as it
+// was is copied first.
 void Inventory::log_not_restored(bool bag_overflowed) {
+  const std::vector<std::string>& worn = load_.sv.equip;
+  const std::vector<std::string>& bag = load_.sv.item;
+  if (worn.empty() && bag.empty()) return;
   engine::Log& log = context_.engine.log();
-  if (!load_.sv.equip.empty()) log.info("worn ids not restored: " + joined(load_.sv.equip));
-  if (load_.sv.item.empty()) return;
-  const std::string text = "bag ids not restored: " + joined(load_.sv.item);
-  if (bag_overflowed) {
-    log.error("the saved bag holds more than 16 items; " + text);
-  } else {
-    log.info(text);
+  if (!worn.empty())
+    log.info("save file: \"equip\" ids not restored (" + state::sample(worn.size(), worn) + ")");
+  if (!bag.empty()) {
+    const std::string text = "\"item\" ids not restored (" + state::sample(bag.size(), bag) + ")";
+    if (bag_overflowed) {
+      log.error("save file: the saved bag holds more than 16 items; " + text);
+    } else {
+      log.info("save file: " + text);
+    }
   }
+  load_.file.keep_copy();
 }
 
 }  // namespace wq::inventory
