@@ -154,6 +154,42 @@ TEST(InventoryRestore, RebuildsSlotsTotalsAndBagFromTheSave) {
   }
 }
 
+// The record names each hand; the fixed order only decides what it does not name.
+TEST(InventoryRestore, ARestartKeepsEachWornItemInItsHand) {
+  struct Case {
+    Ids worn;
+    const char* right;  // the record's hands as saved
+    const char* left;
+    std::vector<std::string> slots;
+  };
+  const Case cases[] = {
+      {{"subject04", "knife01"}, "subject04", "knife01", slots_with({{0, "subject04R"}, {1, "knife01L"}})},
+      {{"knife00", "knife02"}, "knife02", "knife00", slots_with({{0, "knife02R"}, {1, "knife00L"}})},
+      {{"knife01", "knife01"}, "knife01", "knife01", slots_with({{0, "knife01R"}, {1, "knife01L"}})},
+      {{"shield01", "goblin00"}, "goblin00", "shield01", slots_with({{0, "goblin00"}, {1, "shield01"}})},
+      // Hands that name nothing worn, or what cannot go there, leave it to the order.
+      {{"knife02", "knife00"}, "sword00", "none", slots_with({{0, "knife00R"}, {1, "knife02L"}})},
+      {{"knife02", "shield00"}, "knife02", "shield00", slots_with({{0, "knife02R"}})},
+      {{"knife02", "axe00"}, "knife02", "axe00", slots_with({{0, "knife02R"}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.right) + " / " + c.left);
+    state::Save save = save_with({}, c.worn);
+    save.rightHand = c.right;
+    save.leftHand = c.left;
+    InventoryGame first(save);
+    EXPECT_EQ(first.slots(), c.slots);
+    first.frames(1);
+
+    // Each restart reads what the last one wrote.
+    InventoryGame again(state::parse_save(first.file(), nullptr).value());
+    EXPECT_EQ(again.slots(), c.slots);
+    EXPECT_EQ(again.load().rightHand, first.load().rightHand);
+    EXPECT_EQ(again.load().leftHand, first.load().leftHand);
+    EXPECT_EQ(again.load().stat_weapon, first.load().stat_weapon);
+  }
+}
+
 TEST(InventoryRestore, WornValuesLandInTheirStatEntries) {
   InventoryGame game(save_with({}, {"knife02", "knife00", "chitin01", "boots11", "bracers12"}));
   // chitin01 finds no place beside two daggers.
