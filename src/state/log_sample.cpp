@@ -5,12 +5,6 @@
 
 namespace wq::state {
 
-namespace {
-
-constexpr std::size_t kShownBytes = 40;
-
-}  // namespace
-
 std::string sample(std::size_t count, std::span<const std::string> first, bool quoted) {
   std::string out = std::to_string(count) + ":";
   const std::size_t shown = std::min({count, first.size(), kSampleSize});
