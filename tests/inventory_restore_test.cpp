@@ -154,6 +154,42 @@ TEST(InventoryRestore, RebuildsSlotsTotalsAndBagFromTheSave) {
   }
 }
 
+// The record names each hand; the fixed order only decides what it does not name.
+TEST(InventoryRestore, ARestartKeepsEachWornItemInItsHand) {
+  struct Case {
+    Ids worn;
+    const char* right;  // the record's hands as saved
+    const char* left;
+    std::vector<std::string> slots;
+  };
+  const Case cases[] = {
+      {{"subject04", "knife01"}, "subject04", "knife01", slots_with({{0, "subject04R"}, {1, "knife01L"}})},
+      {{"knife00", "knife02"}, "knife02", "knife00", slots_with({{0, "knife02R"}, {1, "knife00L"}})},
+      {{"knife01", "knife01"}, "knife01", "knife01", slots_with({{0, "knife01R"}, {1, "knife01L"}})},
+      {{"shield01", "goblin00"}, "goblin00", "shield01", slots_with({{0, "goblin00"}, {1, "shield01"}})},
+      // Hands that name nothing worn, or what cannot go there, leave it to the order.
+      {{"knife02", "knife00"}, "sword00", "none", slots_with({{0, "knife00R"}, {1, "knife02L"}})},
+      {{"knife02", "shield00"}, "knife02", "shield00", slots_with({{0, "knife02R"}})},
+      {{"knife02", "axe00"}, "knife02", "axe00", slots_with({{0, "knife02R"}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.right) + " / " + c.left);
+    state::Save save = save_with({}, c.worn);
+    save.rightHand = c.right;
+    save.leftHand = c.left;
+    InventoryGame first(save);
+    EXPECT_EQ(first.slots(), c.slots);
+    first.frames(1);
+
+    // Each restart reads what the last one wrote.
+    InventoryGame again(state::parse_save(first.file(), nullptr).value());
+    EXPECT_EQ(again.slots(), c.slots);
+    EXPECT_EQ(again.load().rightHand, first.load().rightHand);
+    EXPECT_EQ(again.load().leftHand, first.load().leftHand);
+    EXPECT_EQ(again.load().stat_weapon, first.load().stat_weapon);
+  }
+}
+
 TEST(InventoryRestore, WornValuesLandInTheirStatEntries) {
   InventoryGame game(save_with({}, {"knife02", "knife00", "chitin01", "boots11", "bracers12"}));
   // chitin01 finds no place beside two daggers.
@@ -195,17 +231,36 @@ TEST(InventoryRestore, AnOverlongSavedBagKeepsTheFirstSixteenOfTheOrderAndLogsTh
   Ids bag(12, "axe00");
   bag.insert(bag.end(), 6, "sword01");
   bag.push_back("bogus");
-  InventoryGame game(save_with(bag, {}));
+  const state::Save save = save_with(bag, {});
+  InventoryGame game(save);
 
   Ids expected(6, "sword01");
   expected.insert(expected.end(), 10, "axe00");
   EXPECT_EQ(game.cells(), expected);
   EXPECT_EQ(game.inventory().has_bag(), 16);
   EXPECT_EQ(game.load().item, expected);
-  EXPECT_TRUE(game.logged_error("more than 16 items; bag ids not restored: axe00, axe00, bogus"));
+  EXPECT_TRUE(
+      game.logged_error(R"(more than 16 items; "item" ids not restored (3: "axe00", "axe00", "bogus"))"));
 
+  // The file as it was is kept before the first frame writes the cut bag.
   game.frames(1);
-  EXPECT_EQ(nlohmann::json::parse(game.storage->files.at("WQ7716.json"))["item"].size(), 16U);
+  EXPECT_EQ(nlohmann::json::parse(game.file())["item"].size(), 16U);
+  state::Save as_saved = save;
+  as_saved.tutorial = 10;
+  EXPECT_EQ(game.storage->files.at("WQ7716.json.bad"), state::to_json(as_saved));
+}
+
+TEST(InventoryRestore, WhatIsNotRestoredIsLoggedShortAndTheFileKept) {
+  Ids bag(900, "sword00");
+  bag.insert(bag.begin(), 100, std::string(1000, 'x'));
+  InventoryGame game(save_with(bag, {"shield00", "shield01", "knife00L"}));
+  std::size_t longest = 0;
+  for (const auto& entry : game.log().entries()) longest = std::max(longest, entry.text.size());
+  EXPECT_LT(longest, 400U);
+  EXPECT_TRUE(game.log().contains(R"("equip" ids not restored (3: "shield00", "shield01", "knife00L"))"));
+  EXPECT_TRUE(game.logged_error(R"("item" ids not restored (984: "xxxxxxxx)"));
+  EXPECT_TRUE(game.storage->files.contains("WQ7716.json.bad"));
+  EXPECT_EQ(game.load().item, Ids(16, "sword00"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,6 +12,7 @@
 #include "state/load.h"
 #include "state/save.h"
 #include "state/state_json.h"
+#include "temp_dir.h"
 
 namespace wq::state {
 namespace {
@@ -111,44 +114,93 @@ TEST_F(StateBoot, OnlyAFinishedPrologueOpensTheMainScene) {
 }
 
 TEST_F(StateBoot, RepairedFileIsKeptAndTheRepairsLogged) {
-  auto doc = nlohmann::ordered_json::parse(to_json(Save{}));
-  doc["tutorial"] = 10;
-  doc["money"] = 300;
-  doc.erase("lang");
-  doc["lvl"] = "ten";
-  doc["future_field"] = true;
-  storage.files[kName] = doc.dump();
+  struct Case {
+    const char* key;
+    const char* value;  // JSON text; null removes the key
+    bool copied;        // a value the file held is lost by the repair
+  };
+  const Case cases[] = {
+      {"lvl", R"("ten")", true}, {"money", R"("5000")", true},
+      {"money", "1e12", true},   {"item", R"(["health00",7,"scroll00"])", true},
+      {"anim_play", "1", true},  {"future_field", "true", true},
+      {"lang", nullptr, false},  {"lvl", "3.0", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key + std::string(" ") + (c.value != nullptr ? c.value : "removed"));
+    engine::MemoryStorage disk;
+    engine::Log boot_log;
+    Load record;
+    auto doc = nlohmann::ordered_json::parse(to_json(Save{}));
+    doc["tutorial"] = 10;
+    if (c.value == nullptr) {
+      doc.erase(c.key);
+    } else {
+      doc[c.key] = nlohmann::ordered_json::parse(c.value);
+    }
+    const std::string text = doc.dump();
+    disk.files[kName] = text;
 
+    EXPECT_EQ(boot(record, disk, boot_log), kMainScene);
+    // What changed names its key; 3.0 for 3 changes nothing.
+    EXPECT_EQ(boot_log.contains(std::string("\"") + c.key + "\""), c.copied || c.value == nullptr);
+    EXPECT_EQ(disk.files[kName], text);  // boot itself never writes the save
+    if (c.copied) {
+      EXPECT_EQ(disk.files["WQ7716.json.bad"], text);
+      EXPECT_TRUE(boot_log.contains("kept as it was in memory/WQ7716.json.bad"));
+    } else {
+      EXPECT_FALSE(disk.exists("WQ7716.json.bad"));
+      for (const auto& entry : boot_log.entries())
+        EXPECT_EQ(entry.level, engine::Log::Level::info) << entry.text;
+    }
+    // The game plays on with the mended record.
+    record.SaveGame();
+    EXPECT_EQ(disk.files[kName], to_json(record.sv));
+    EXPECT_TRUE(record.file.attached());
+  }
+}
+
+TEST_F(StateBoot, ARepairWithNoRoomForTheCopyLeavesTheFileAsItWas) {
+  const std::string text = R"({"tutorial":10,"money":"5000"})";
+  storage.files[kName] = text;
+  storage.fail_writes = true;
   EXPECT_EQ(boot_game(), kMainScene);
-  EXPECT_EQ(load.money, 300);
-  EXPECT_EQ(load.lang, "none");
-  EXPECT_EQ(load.lvl, 1);
-  EXPECT_TRUE(log.contains("lang"));
-  EXPECT_TRUE(log.contains("lvl"));
-  EXPECT_TRUE(log.contains("future_field"));
-  for (const auto& entry : log.entries()) EXPECT_EQ(entry.level, engine::Log::Level::info) << entry.text;
+  storage.fail_writes = false;
+  load.money = 20;
+  load.SaveGame();
+  EXPECT_EQ(storage.files.at(kName), text);
   EXPECT_EQ(storage.files.size(), 1u);
+  EXPECT_TRUE(log.contains("without saving"));
 }
 
 TEST_F(StateBoot, UnreadableFileIsKeptAsideAndANewGameStarts) {
   const std::string first = to_json(Save{});
-  const std::string cases[] = {"", "not a save", "[1,2]", R"("WQ")", first.substr(0, first.size() - 12)};
+  std::string long_bag = R"({"item":["sword00")";
+  for (std::size_t i = 0; i < kSaveMaxListEntries; ++i) long_bag += R"(,"sword00")";
+  const std::string cases[] = {"",
+                               "not a save",
+                               "[1,2]",
+                               R"("WQ")",
+                               first.substr(0, first.size() - 12),
+                               std::string(kSaveMaxBytes + 1, ' '),
+                               "{\"equip\":" + std::string(100000, '['),
+                               long_bag + "]}"};
   for (const auto& text : cases) {
     engine::MemoryStorage disk;
     engine::Log boot_log;
     Load record;
     disk.files[kName] = text;
-    EXPECT_EQ(boot(record, disk, boot_log), kPrologueScene) << text;
-    EXPECT_FALSE(disk.exists(kName)) << text;
+    const std::string shown = text.substr(0, 40);
+    EXPECT_EQ(boot(record, disk, boot_log), kPrologueScene) << shown;
+    EXPECT_FALSE(disk.exists(kName)) << shown;
     EXPECT_EQ(disk.files["WQ7716.json.bad"], text);
-    ASSERT_EQ(boot_log.entries().size(), 1u) << text;
+    ASSERT_EQ(boot_log.entries().size(), 1u) << shown;
     EXPECT_EQ(boot_log.entries()[0].level, engine::Log::Level::error);
     EXPECT_TRUE(boot_log.contains("memory/WQ7716.json.bad")) << boot_log.entries()[0].text;
-    EXPECT_EQ(record.lvl, 1) << text;
-    EXPECT_EQ(record.sv, Save{}) << text;
+    EXPECT_EQ(record.lvl, 1) << shown;
+    EXPECT_EQ(record.sv, Save{}) << shown;
 
     record.SaveGame();
-    EXPECT_EQ(disk.files.at(kName), first) << text;
+    EXPECT_EQ(disk.files.at(kName), first) << shown;
   }
 }
 
@@ -165,6 +217,37 @@ TEST_F(StateBoot, EarlierBadFilesAreNeverOverwritten) {
   EXPECT_EQ(storage.files["WQ7716.json.bad.2"], "third");
   EXPECT_EQ(storage.files["WQ7716.json.bad.3"], "fourth");
   EXPECT_FALSE(storage.exists(kName));
+}
+
+// A name is taken by whatever holds it, not only by a file.
+TEST(StateBootDir, KeptFilesTakeTheNextNameNothingHolds) {
+  wq::testing::TempDir dir;
+  const auto at = [&](const std::string& name) { return dir.path / name; };
+  std::filesystem::create_directory(at("WQ7716.json.bad"));
+  std::filesystem::create_symlink("nowhere", at("WQ7716.json.bad.1"));
+  ASSERT_EQ(::mkfifo(at("WQ7716.json.bad.2").c_str(), 0600), 0);
+  wq::testing::write_file(at("WQ7716.json.bad.3"), "older");
+  engine::DirStorage storage(dir.path);
+  engine::Log log;
+
+  wq::testing::write_file(at(kName), "not a save");
+  Load first;
+  EXPECT_EQ(boot(first, storage, log), kPrologueScene);
+  EXPECT_EQ(wq::testing::read_file(at("WQ7716.json.bad.4")), "not a save");
+  EXPECT_TRUE(first.file.attached());
+
+  const std::string repaired = R"({"tutorial":10,"lvl":"7"})";
+  wq::testing::write_file(at(kName), repaired);
+  Load second;
+  EXPECT_EQ(boot(second, storage, log), kMainScene);
+  second.SaveGame();
+  EXPECT_EQ(wq::testing::read_file(at("WQ7716.json.bad.5")), repaired);
+  EXPECT_EQ(wq::testing::read_file(at(kName)), to_json(second.sv));
+
+  EXPECT_TRUE(std::filesystem::is_directory(at("WQ7716.json.bad")));
+  EXPECT_TRUE(std::filesystem::is_symlink(at("WQ7716.json.bad.1")));
+  EXPECT_TRUE(std::filesystem::is_fifo(at("WQ7716.json.bad.2")));
+  EXPECT_EQ(wq::testing::read_file(at("WQ7716.json.bad.3")), "older");
 }
 
 TEST_F(StateBoot, BadFileThatCannotBeMovedIsNeverOverwritten) {

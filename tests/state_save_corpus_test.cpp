@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/boot_keeps_the_file.h"
 #include "fuzz/save_round_trip.h"
 #include "state/save.h"
 #include "temp_dir.h"
@@ -12,7 +13,8 @@ namespace wq::state {
 namespace {
 
 // The fuzzer's seeds hold here too, in every build: the good ones are whole
-// records, the broken ones are refused or repaired, and all of them round-trip.
+// records, the broken ones are refused or repaired, all of them round-trip, and
+// booting each keeps the file or a whole copy of it.
 TEST(StateSaveCorpus, EverySeedRoundTripsAndMeansWhatItsNameSays) {
   const auto dir = std::filesystem::path(WQ_TEST_DIR) / ".." / "fuzz" / "corpus";
   int seeds = 0;
@@ -20,6 +22,7 @@ TEST(StateSaveCorpus, EverySeedRoundTripsAndMeansWhatItsNameSays) {
     const std::string name = entry.path().filename().string();
     const std::string text = wq::testing::read_file(entry.path());
     EXPECT_TRUE(fuzz::save_round_trips(text)) << name;
+    EXPECT_TRUE(fuzz::boot_keeps_the_file(text)) << name;
     std::vector<std::string> notes;
     const auto save = parse_save(text, &notes);
     if (name.starts_with("broken_")) {

@@ -285,10 +285,12 @@ TEST(StateSaveParse, RepairsFieldByField) {
       {"string as int", "lang", "5", [](Save& s) { s.lang = "none"; }},
       {"list as string", "item", R"("health00")", [](Save& s) { s.item.clear(); }},
       {"flag as int", "anim_play", "1", [](Save& s) { s.anim_play = false; }},
-      {"non-strings in list", "item", R"(["a",1,null,"b",["c"],{}])",
+      {"non-strings in list", "item", R"(["a",1,null,"b",true,-2.5e3])",
        [](Save& s) {
          s.item = {"a", "b"};
        }},
+      {"list as object", "equip", R"({"sword00":1})", [](Save& s) { s.equip.clear(); }},
+      {"int as list", "lvl", "[4]", [](Save& s) { s.lvl = 1; }},
       {"above 32 bits", "money", "3000000000", [](Save& s) { s.money = kMax; }},
       {"below 32 bits", "money", "-3000000000", [](Save& s) { s.money = kMin; }},
       {"above 64 bits", "money", "99999999999999999999999", [](Save& s) { s.money = kMax; }},
@@ -328,14 +330,73 @@ TEST(StateSaveParse, AcceptsLimitsWholeNumbersAndUnknownKeys) {
   EXPECT_NE(notes[0].find("gold"), std::string::npos);
 }
 
+// A list of n entries, each the given JSON text, as the value of `key`.
+std::string with_list(std::string_view key, std::size_t n, std::string_view entry) {
+  std::string text = "{\"" + std::string(key) + "\":[";
+  for (std::size_t i = 0; i < n; ++i) text += std::string(i == 0 ? "" : ",") + std::string(entry);
+  return text + "]}";
+}
+
+// A whole record padded with an unknown key's string to exactly `size` bytes.
+std::string padded_to(std::size_t size) {
+  std::string text(kFirstFile);
+  text.pop_back();
+  text += R"(,"pad":"")";
+  text.insert(text.size() - 1, size - text.size() - 1, 'x');
+  return text + "}";
+}
+
 TEST(StateSaveParse, RefusesWhatIsNoObject) {
   const std::string truncated(kFirstFile.substr(0, kFirstFile.size() / 2));
-  for (const std::string text : {"", "   ", "{", "save", "[]", R"([{"money":1}])", R"("text")", "42", "null",
-                                 truncated.c_str(), "\xEF\xBB"}) {
+  const std::string cases[] = {
+      "", "   ", "{", "save", "[]", R"([{"money":1}])", R"("text")", "42", "null", truncated, "\xEF\xBB",
+      // Deeper than the object and its lists.
+      R"({"item":[["sword00"]]})", R"({"equip":[{}]})", R"({"future":{"a":{}}})",
+      std::string(kSaveMaxBytes, '['), "{\"item\":" + std::string(kSaveMaxBytes - 20, '['),
+      // A list longer than any save holds, whatever its key.
+      with_list("item", kSaveMaxListEntries + 1, R"("sword00")"),
+      with_list("future", kSaveMaxListEntries + 1, "0"), padded_to(kSaveMaxBytes + 1)};
+  for (const std::string& text : cases) {
+    const std::string shown = text.substr(0, 40);
     std::vector<std::string> notes;
-    EXPECT_FALSE(parse_save(text, &notes)) << text;
-    EXPECT_EQ(notes.size(), 1u) << text;
+    EXPECT_FALSE(parse_save(text, &notes)) << shown;
+    ASSERT_EQ(notes.size(), 1u) << shown;
+    EXPECT_LT(notes[0].size(), 80u) << notes[0];
   }
+}
+
+TEST(StateSaveParse, ReadsUpToItsLimitsAndNamesEachRepairOnceAndShort) {
+  std::vector<std::string> notes;
+  EXPECT_TRUE(parse_save(padded_to(kSaveMaxBytes), &notes));
+  EXPECT_EQ(notes, std::vector<std::string>{R"(unknown keys ignored (1: "pad"))"});
+
+  SaveNotes found;
+  const auto full = read_save(with_list("item", kSaveMaxListEntries, R"("health00")"), found);
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->item.size(), kSaveMaxListEntries);
+  EXPECT_TRUE(found.repairs.empty());
+  EXPECT_FALSE(found.missing.empty());  // no change: nothing to keep
+
+  // However many entries are bad, one line per key with the count and the first five.
+  const auto bad = read_save(with_list("item", kSaveMaxListEntries, "12345"), found);
+  ASSERT_TRUE(bad);
+  EXPECT_TRUE(bad->item.empty());
+  EXPECT_EQ(found.repairs, std::vector<std::string>{
+                               R"("item" holds entries that are not strings, dropped (1000: 12345, 12345, )"
+                               R"(12345, 12345, 12345, ...))"});
+
+  std::string many_keys = "{";
+  for (int i = 0; i < 20000; ++i) many_keys += "\"k" + std::to_string(i) + "\":[],";
+  many_keys += R"("money":1,"money":"2","lvl":[3],"lvl":3})";
+  const auto odd = read_save(many_keys, found);
+  ASSERT_TRUE(odd);
+  EXPECT_EQ(odd->money, 0);  // the last of a key given twice counts
+  EXPECT_EQ(odd->lvl, 3);
+  EXPECT_EQ(found.repairs,
+            (std::vector<std::string>{
+                R"("money" is not an integer, default kept)", R"("lvl" is not an integer, default kept)",
+                R"("money" is given 2 times, the last kept)", R"("lvl" is given 2 times, the last kept)",
+                R"(unknown keys ignored (20000: "k0", "k1", "k2", "k3", "k4", ...))"}));
 }
 
 using wq::testing::read_file;

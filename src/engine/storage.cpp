@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -89,24 +90,43 @@ bool DirStorage::unchanged_since_last_write(std::string_view name) const {
 }
 
 std::optional<std::string> DirStorage::read(std::string_view name) const {
-  if (!is_plain_file_name(name)) return std::nullopt;
+  return read_at_most(name, std::string::npos).text;
+}
+
+Storage::Bounded DirStorage::read_at_most(std::string_view name, std::size_t max_bytes) const {
+  if (!is_plain_file_name(name)) return {};
   const int fd = ::open((dir_ / name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return {};
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
+    ::close(fd);
+    return {std::nullopt, true};
+  }
   std::string text;
   char buffer[1 << 14];
   bool ok = true;
+  bool too_large = false;
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = false;
     if (n <= 0) break;
+    if (static_cast<std::size_t>(n) > max_bytes - text.size()) {
+      too_large = true;
+      break;
+    }
     text.append(buffer, static_cast<std::size_t>(n));
   }
   // The identity of the bytes just read, so an unchanged record is not rewritten.
-  if (ok) remember(name, fd);
+  if (ok && !too_large) remember(name, fd);
   ::close(fd);
-  if (!ok) return std::nullopt;
-  return text;
+  if (!ok || too_large) return {std::nullopt, too_large};
+  return {std::move(text), false};
+}
+
+bool DirStorage::name_taken(std::string_view name) const {
+  struct stat st {};
+  return is_plain_file_name(name) && ::lstat((dir_ / name).c_str(), &st) == 0;
 }
 
 bool DirStorage::write_atomic(std::string_view name, std::string_view text) {
@@ -204,11 +224,18 @@ FolderLock::~FolderLock() {
 bool MemoryStorage::exists(std::string_view name) const { return files.find(name) != files.end(); }
 
 std::optional<std::string> MemoryStorage::read(std::string_view name) const {
-  auto it = files.find(name);
-  if (it == files.end()) return std::nullopt;
-  seen_.insert_or_assign(std::string(name), it->second);
-  return it->second;
+  return read_at_most(name, std::string::npos).text;
 }
+
+Storage::Bounded MemoryStorage::read_at_most(std::string_view name, std::size_t max_bytes) const {
+  auto it = files.find(name);
+  if (it == files.end()) return {};
+  if (it->second.size() > max_bytes) return {std::nullopt, true};
+  seen_.insert_or_assign(std::string(name), it->second);
+  return {it->second, false};
+}
+
+bool MemoryStorage::name_taken(std::string_view name) const { return exists(name); }
 
 bool MemoryStorage::write_atomic(std::string_view name, std::string_view text) {
   if (fail_writes || !is_plain_file_name(name)) return false;

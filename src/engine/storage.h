@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -18,6 +19,16 @@ class Storage {
   virtual ~Storage() = default;
   virtual bool exists(std::string_view name) const = 0;
   virtual std::optional<std::string> read(std::string_view name) const = 0;
+  struct Bounded {
+    std::optional<std::string> text;
+    bool too_large = false;
+  };
+  // Like read, but a file of more than max_bytes is refused by its size before
+  // any of it is read, and reading stops there should it grow meanwhile.
+  virtual Bounded read_at_most(std::string_view name, std::size_t max_bytes) const = 0;
+  // True when anything at all holds the name: a file, a folder, a link (a
+  // dangling one too).
+  virtual bool name_taken(std::string_view name) const = 0;
   // Replaces the whole file so that a reader sees the old or the new bytes,
   // never a mix, and so that the new bytes survive a power loss once this
   // returns true. False when the write failed; the old file is then intact.
@@ -39,6 +50,8 @@ class DirStorage final : public Storage {
   explicit DirStorage(std::filesystem::path dir);
   bool exists(std::string_view name) const override;
   std::optional<std::string> read(std::string_view name) const override;
+  Bounded read_at_most(std::string_view name, std::size_t max_bytes) const override;
+  bool name_taken(std::string_view name) const override;
   bool write_atomic(std::string_view name, std::string_view text) override;
   bool rename(std::string_view from, std::string_view to) override;
   std::string full_path(std::string_view name) const override;
@@ -96,6 +109,8 @@ class MemoryStorage final : public Storage {
  public:
   bool exists(std::string_view name) const override;
   std::optional<std::string> read(std::string_view name) const override;
+  Bounded read_at_most(std::string_view name, std::size_t max_bytes) const override;
+  bool name_taken(std::string_view name) const override;
   bool write_atomic(std::string_view name, std::string_view text) override;
   bool rename(std::string_view from, std::string_view to) override;
   std::string full_path(std::string_view name) const override;

@@ -126,7 +126,8 @@ class Inventory final : public engine::Controller {
   void CreateEquip();
   void CreateInventory();
   bool take_worn(std::string_view worn_key);
-  bool take_worn_first(std::span<const std::string_view> chain);
+  // The key putting on `named` first, if the chain has one; then the chain in its order.
+  bool take_worn_first(std::span<const std::string_view> chain, std::string_view named);
   void log_not_restored(bool bag_overflowed);
 
   // The per-item operations, one routine per family.

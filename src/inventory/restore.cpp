@@ -3,6 +3,7 @@
 
 #include "inventory/inventory.h"
 #include "inventory/orders.h"
+#include "state/log_sample.h"
 
 namespace wq::inventory {
 namespace {
@@ -17,10 +18,15 @@ bool take(std::vector<std::string>& saved, std::string_view id) {
   return true;
 }
 
-std::string joined(const std::vector<std::string>& ids) {
-  std::string out;
-  for (const std::string& id : ids) out += (out.empty() ? "" : ", ") + id;
-  return out;
+// The entry of a chain that puts on the named id, if any.
+template <class T, class KeyOf>
+const T* named_in(std::span<const T> chain, std::string_view named, KeyOf key_of) {
+  if (named.empty()) return nullptr;
+  for (const T& entry : chain) {
+    const items::WornKey* key = items::find_worn_key(key_of(entry));
+    if (key != nullptr && key->id == named) return &entry;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -48,19 +54,23 @@ void Inventory::start() {
 
 // One operation per slot, in slot order, so that each icon lands at its slot's index.
 void Inventory::CreateEquip() {
-  const RightHand* right = nullptr;
-  for (const RightHand& candidate : right_hand_chain()) {
-    if (take_worn(candidate.worn_key)) {
-      right = &candidate;
-      break;
-    }
+  // The hands the record names come first, so that two one-handed weapons come back each in the hand
+  // it was worn in; the fixed chains decide the rest. Copied: putting an item on writes these fields.
+  const std::string right_named = load_.rightHand;
+  const std::string left_named = load_.leftHand;
+  const auto chain = right_hand_chain();
+  const RightHand* right = named_in(chain, right_named, [](const RightHand& hand) { return hand.worn_key; });
+  if (right != nullptr && !take_worn(right->worn_key)) right = nullptr;
+  for (const RightHand& candidate : chain) {
+    if (right != nullptr) break;
+    if (take_worn(candidate.worn_key)) right = &candidate;
   }
   if (right == nullptr) Equip_empty(items::kWeaponSlot);
   const LeftHand left = right == nullptr ? LeftHand::kNothing : right->left;
-  if (!take_worn_first(left_hand_chain(left))) Equip_empty(items::kShieldSlot);
+  if (!take_worn_first(left_hand_chain(left), left_named)) Equip_empty(items::kShieldSlot);
 
   for (int slot = items::kHelmetSlot; slot <= items::kBracersSlot; ++slot) {
-    if (!take_worn_first(armour_chain(slot))) Equip_empty(slot);
+    if (!take_worn_first(armour_chain(slot), {})) Equip_empty(slot);
   }
   for (int slot = items::kBracersSlot + 1; slot < items::kSlotCount; ++slot) Equip_empty(slot);
   start_eq_ = true;
@@ -97,21 +107,30 @@ bool Inventory::take_worn(std::string_view worn_key) {
   return true;
 }
 
-bool Inventory::take_worn_first(std::span<const std::string_view> chain) {
+bool Inventory::take_worn_first(std::span<const std::string_view> chain, std::string_view named) {
+  const std::string_view* first = named_in(chain, named, [](std::string_view key) { return key; });
+  if (first != nullptr && take_worn(*first)) return true;
   return std::ranges::any_of(chain, [this](std::string_view key) { return take_worn(key); });
 }
 
-// What the save held that no slot or cell took is gone from the next file written.
+// What the save held that no slot or cell took is gone from the next file written, so the file as it
+// was is copied first.
 void Inventory::log_not_restored(bool bag_overflowed) {
+  const std::vector<std::string>& worn = load_.sv.equip;
+  const std::vector<std::string>& bag = load_.sv.item;
+  if (worn.empty() && bag.empty()) return;
   engine::Log& log = context_.engine.log();
-  if (!load_.sv.equip.empty()) log.info("worn ids not restored: " + joined(load_.sv.equip));
-  if (load_.sv.item.empty()) return;
-  const std::string text = "bag ids not restored: " + joined(load_.sv.item);
-  if (bag_overflowed) {
-    log.error("the saved bag holds more than 16 items; " + text);
-  } else {
-    log.info(text);
+  if (!worn.empty())
+    log.info("save file: \"equip\" ids not restored (" + state::sample(worn.size(), worn) + ")");
+  if (!bag.empty()) {
+    const std::string text = "\"item\" ids not restored (" + state::sample(bag.size(), bag) + ")";
+    if (bag_overflowed) {
+      log.error("save file: the saved bag holds more than 16 items; " + text);
+    } else {
+      log.info("save file: " + text);
+    }
   }
+  load_.file.keep_copy();
 }
 
 }  // namespace wq::inventory

@@ -2,7 +2,8 @@
 
 #include <string>
 #include <utility>
-#include <vector>
+
+#include "state/bad_name.h"
 
 namespace wq::state {
 
@@ -23,9 +24,7 @@ void set_defaults(Load& load) {
 // Moves an unreadable file out of the way under the first free ".bad" name,
 // so that a player's progress is never overwritten by a new game unseen.
 bool keep_aside(engine::Storage& storage, engine::Log& log, const std::string& reason) {
-  const std::string base = std::string(kSaveFileName) + ".bad";
-  std::string target = base;
-  for (int n = 1; storage.exists(target); ++n) target = base + "." + std::to_string(n);
+  const std::string target = free_bad_name(storage);
   const std::string what =
       "save file " + storage.full_path(kSaveFileName) + " is not a save record (" + reason + ")";
   if (storage.rename(kSaveFileName, target)) {
@@ -44,23 +43,28 @@ int boot(Load& load, engine::Storage& storage, engine::Log& log) {
   load.file = SaveFile(&storage, &log);
   if (!storage.exists(kSaveFileName)) return kPrologueScene;
 
-  std::optional<std::string> text = storage.read(kSaveFileName);
-  std::vector<std::string> notes;
+  // Bounded by size before anything is read, so that no file can stop the start.
+  engine::Storage::Bounded read = storage.read_at_most(kSaveFileName, kSaveMaxBytes);
+  SaveNotes notes;
   std::optional<Save> save;
-  if (text) {
-    save = parse_save(*text, &notes);
+  if (read.text) {
+    save = read_save(*read.text, notes);
   } else {
-    notes.push_back("cannot be read");
+    notes.refusal =
+        read.too_large ? "larger than " + std::to_string(kSaveMaxBytes) + " bytes" : "cannot be read";
   }
   if (!save) {
     // A file we could not move must not be overwritten by the new game.
-    if (!keep_aside(storage, log, notes.empty() ? "unreadable" : notes.back())) load.file = SaveFile();
+    if (!keep_aside(storage, log, notes.refusal)) load.file = SaveFile();
     return kPrologueScene;
   }
-  for (const auto& line : notes) log.info("save file: " + line);
+  if (!notes.missing.empty()) log.info("save file: " + notes.missing);
+  for (const auto& line : notes.repairs) log.info("save file: " + line);
 
   load.sv = std::move(*save);
-  load.file.set_on_disk(std::move(*text));
+  load.file.set_on_disk(std::move(*read.text));
+  // What the record could not carry as written is in the copy.
+  if (!notes.repairs.empty()) load.file.keep_copy();
   load.LoadGame();
   return load.tutorial == kPrologueDone ? kMainScene : kPrologueScene;
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "state/bad_name.h"
+
 namespace wq::state {
 
 namespace {
@@ -63,6 +65,22 @@ const Save* SaveFile::still_written() const {
   if (!written_ || storage_ == nullptr || !storage_->unchanged_since_last_write(kSaveFileName))
     return nullptr;
   return &*written_;
+}
+
+void SaveFile::keep_copy() {
+  if (storage_ == nullptr || copied_ || !on_disk_) return;
+  const std::string target = free_bad_name(*storage_);
+  const std::string what =
+      "save file " + storage_->full_path(kSaveFileName) + " held values the game cannot use";
+  if (storage_->write_atomic(target, *on_disk_)) {
+    copied_ = true;
+    if (log_ != nullptr)
+      log_->error(what + "; kept as it was in " + storage_->full_path(target) +
+                  ", the game plays on with them mended");
+    return;
+  }
+  if (log_ != nullptr) log_->error(what + "; no copy of it could be kept, so this game plays without saving");
+  storage_ = nullptr;
 }
 
 bool Load::matches(const Save& save) const {

@@ -41,6 +41,10 @@ class SaveFile {
   bool write(std::string text);
   // The record the file was last given and still holds, if any.
   const Save* still_written() const;
+  // Keeps the file as it was read (or last written) beside it under a free
+  // ".bad" name before a repaired record replaces it; once a run. When no copy
+  // can be made the game plays on without saving, so the file stays as it is.
+  void keep_copy();
 
  private:
   engine::Storage* storage_ = nullptr;
@@ -49,6 +53,7 @@ class SaveFile {
   // The record whose text on_disk_ is; none until the first save.
   std::optional<Save> written_;
   bool failing_ = false;
+  bool copied_ = false;
 };
 
 // The player record: the whole state of one game. Fields before boot are

@@ -128,10 +128,37 @@ inline constexpr std::array<SaveField<bool>, 3> kSaveMarks{{
 // One compact JSON object, keys in field order, strings as UTF-8.
 std::string to_json(const Save& save);
 
-// Nothing when the text is not a JSON object. Otherwise every field the text
-// lacks or holds in the wrong type keeps its default, unknown keys are
-// ignored, ints are clamped to 32 bits and list entries that are not strings
-// are dropped; each such repair, and the reason for nothing, goes to `notes`.
+// Far beyond any real save (under 2 KB), so that no file, however made, costs
+// more than a small multiple of this to read.
+inline constexpr std::size_t kSaveMaxBytes = std::size_t{1} << 20;
+// The object, and the lists in it.
+inline constexpr int kSaveMaxDepth = 2;
+inline constexpr std::size_t kSaveMaxListEntries = 1000;
+
+// What reading a save found besides the record. Each line names its key and
+// stays short whatever the text holds.
+struct SaveNotes {
+  // Why the text is no record; empty when it is one.
+  std::string refusal;
+  // Values the text holds that the record does not carry as written (a wrong
+  // type, a number outside 32 bits, list entries that are not strings, a key
+  // given twice, unknown keys): the next file written loses them.
+  std::vector<std::string> repairs;
+  // Keys the text lacks, as older saves do: their defaults change nothing.
+  std::string missing;
+
+  bool whole() const { return refusal.empty() && repairs.empty() && missing.empty(); }
+};
+
+// Nothing when the text is no save record: not a JSON object, larger than
+// kSaveMaxBytes, nested deeper than kSaveMaxDepth or with a list of more than
+// kSaveMaxListEntries entries. Otherwise every field the text lacks or holds
+// in the wrong type keeps its default, unknown keys are ignored, ints are
+// clamped to 32 bits and list entries that are not strings are dropped.
+std::optional<Save> read_save(std::string_view text, SaveNotes& notes);
+
+// read_save with its notes in one list, refusal first, for callers that only
+// ask whether a text is a whole record.
 std::optional<Save> parse_save(std::string_view text, std::vector<std::string>* notes);
 
 }  // namespace wq::state
