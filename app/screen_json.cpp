@@ -39,7 +39,7 @@ nlohmann::ordered_json screen_json(const engine::Scene& scene) {
       buttons.push_back({{"path", node->path()},
                          {"name", node->name()},
                          {"handlers", button_handlers(*node)},
-                         {"enabled", node->button->interactable}});
+                         {"enabled", node->button->interactable()}});
     }
   }
   nlohmann::ordered_json out;

@@ -27,8 +27,8 @@ class Probe final : public Controller {
 
 Node& make_button(Node& parent, std::string name, Vec2 position, Vec2 size) {
   Node& n = parent.add_child(std::move(name));
-  n.position = position;
-  n.size = size;
+  n.set_position(position);
+  n.set_size(size);
   n.button.emplace();
   return n;
 }
@@ -141,7 +141,7 @@ TEST_F(EngineFixture, DisabledButtonTakesThePressAndDoesNothing) {
   Node& top = make_button(scene.canvas(), "top", {0, 0}, {50, 50});
   under.button->add_listener([this] { trace += "under"; });
   top.button->add_listener([this] { trace += "top"; });
-  top.button->interactable = false;
+  top.set_enabled(false);
   engine.ensure_started();
   trace.clear();
   EXPECT_EQ(engine.press_at({640, 360}), &top);
@@ -152,7 +152,7 @@ TEST_F(EngineFixture, HitTestFindsTheTopMostButtonOrBackdrop) {
   Scene& scene = *engine.scene();
   scene.camera = {1000, 500};  // canvas nodes move with the camera, the overlay does not
   Node& screen = scene.canvas().add_child("screen");
-  screen.position = {1000, 500};
+  screen.set_position({1000, 500});
   Node& map_button = make_button(screen, "map", {-300, 200}, {100, 80});
   Node& hidden = make_button(screen, "hidden", {300, 0}, {100, 100});
   hidden.set_active(false);
@@ -169,7 +169,7 @@ TEST_F(EngineFixture, HitTestFindsTheTopMostButtonOrBackdrop) {
   for (const auto& c : before) EXPECT_EQ(hit_test(scene, c.at), c.expected) << c.at.x << "," << c.at.y;
 
   Node& backdrop = scene.overlay().add_child("backdrop");
-  backdrop.size = {kViewWidth, kViewHeight};
+  backdrop.set_size({kViewWidth, kViewHeight});
   backdrop.blocks_presses = true;
   Node& close = make_button(scene.overlay(), "close", {500, 300}, {60, 60});
   EXPECT_EQ(hit_test(scene, {340, 160}), &backdrop);  // the card covers the screen behind it
@@ -319,16 +319,16 @@ TEST_F(EngineFixture, ReachableButtonsAreTheOnesOnTopAtTheirCentre) {
   Node& under = make_button(scene.canvas(), "under", {0, 0}, {200, 200});
   make_button(scene.canvas(), "beside", {300, 0}, {100, 100});
   make_button(scene.canvas(), "far", {3000, 0}, {100, 100});
-  make_button(scene.canvas(), "off", {-300, 0}, {100, 100}).button->interactable = false;
+  make_button(scene.canvas(), "off", {-300, 0}, {100, 100}).set_enabled(false);
   Node& hidden = scene.canvas().add_child("hidden");
   make_button(hidden, "inside", {0, 200}, {100, 100});
   hidden.set_active(false);
   Node& cover = make_button(scene.canvas(), "cover", {0, 0}, {50, 50});
   EXPECT_EQ(reachable_buttons(scene), (std::vector<Node*>{scene.canvas().find("beside"), &cover}));
-  cover.position = {80, 80};  // no longer over the centre below it
+  cover.set_position({80, 80});  // no longer over the centre below it
   EXPECT_EQ(reachable_buttons(scene), (std::vector<Node*>{&under, scene.canvas().find("beside"), &cover}));
   Node& backdrop = scene.overlay().add_child("backdrop");
-  backdrop.size = {1280, 720};
+  backdrop.set_size({1280, 720});
   backdrop.blocks_presses = true;
   Node& ok = make_button(backdrop, "ok", {0, -200}, {100, 50});
   EXPECT_EQ(reachable_buttons(scene), (std::vector<Node*>{&ok}));
@@ -386,7 +386,7 @@ TEST_F(EngineFixture, TheSecondClickOfADoubleClickLeavesWhatTheFirstOpened) {
   item.button->add_listener([&] {
     ++opened;
     Node& backdrop = scene.overlay().add_child("backdrop");
-    backdrop.size = {1280, 720};
+    backdrop.set_size({1280, 720});
     backdrop.blocks_presses = true;
     backdrop.button.emplace().add_listener([&] {
       ++closed;

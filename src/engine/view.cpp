@@ -53,7 +53,7 @@ std::vector<Node*> reachable_buttons(Scene& scene) {
   std::vector<Node*> out;
   for (std::size_t i = 0; i < takers.size(); ++i) {
     const Node& node = *takers[i].node;
-    if (!node.button || !node.button->interactable || !in_view(scene, node)) continue;
+    if (!node.button || !node.button->interactable() || !in_view(scene, node)) continue;
     const Vec2 centre = view_centre(scene, node);
     bool covered = false;
     for (std::size_t j = i + 1; j < takers.size() && !covered; ++j) covered = takers[j].box.contains(centre);

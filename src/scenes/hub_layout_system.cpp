@@ -27,7 +27,7 @@ Node& title(Node& parent) { return add_label(parent, "title", kTitleAt, kTitleSi
 
 Node& body(Node& parent, Vec2 at, Vec2 size) {
   Node& text = add_label(parent, "text", at, size, kBodyFont);
-  text.text->valign = engine::VAlign::top;
+  text.set_text_valign(engine::VAlign::top);
   return text;
 }
 
@@ -35,8 +35,7 @@ Node& body(Node& parent, Vec2 at, Vec2 size) {
 Node& labelled(Node& parent, std::string name, Vec2 at, Vec2 size, const std::string& picture,
                int font = 26) {
   Node& button = add_button(parent, std::move(name), at, size, picture);
-  button.text.emplace();
-  button.text->font_size = font;
+  button.set_font_size(font);
   return button;
 }
 
@@ -51,7 +50,7 @@ void build_settings(engine::Scene& scene, const HubSprites& sprites, HubScreens&
     Node& button = labelled(screen, fmt::format("Lang_{}", kLanguages[i][0]),
                             {-420.0F + 280.0F * static_cast<float>(i), -110}, {240, 70},
                             sprites.pictures.sprite_button[0]);
-    button.text->text = kLanguages[i][1];
+    button.set_text(kLanguages[i][1]);
     scene.bind(button, fmt::format("Game.Lang_{}", kLanguages[i][0]));
     w.image_action0[i] = &button;
   }
@@ -64,7 +63,7 @@ void build_card(engine::Scene& scene, const HubSprites& sprites, Node& screen, s
                 HubScreens& out) {
   hub::Wiring& w = out.wiring;
   Node& panel = add(screen, card == 0 ? "task_card" : "gift_card", {0, 0}, {1000, 640});
-  panel.picture = sprites.panel;
+  panel.set_picture(sprites.panel);
   panel.set_active(false);
   w.object_action1[card + 2] = &panel;
   hub::Nodes3& texts = card == 0 ? w.text_obj2_action1 : w.text_obj3_action1;
@@ -85,7 +84,7 @@ void build_board(engine::Scene& scene, const HubSprites& sprites, HubScreens& ou
   hub::Wiring& w = out.wiring;
   Node& screen = system_screen(scene, sprites, 1, out);
   Node& list = add(screen, "list", {0, 0}, {1000, 640});
-  list.picture = sprites.panel;
+  list.set_picture(sprites.panel);
   w.object_action1[0] = &list;
   w.text_action1[0] = &title(list);
   for (std::size_t i = 0; i < 2; ++i) {
@@ -112,7 +111,7 @@ void build_gate(engine::Scene& scene, const HubSprites& sprites, HubScreens& out
   Node& enter =
       labelled(screen, "Handler_chapter1", {-180, -250}, {300, 80}, sprites.pictures.sprite_button[0]);
   scene.bind(enter, "Game.Handler_chapter1");
-  enter.button->interactable = false;
+  enter.set_enabled(false);
   Node& back = labelled(screen, "Map0", {180, -250}, {300, 80}, sprites.pictures.sprite_button[1]);
   scene.bind(back, "Game.Map0");
   w.button_action2 = {&enter, &back};
@@ -153,10 +152,10 @@ void build_gift_choice(engine::Scene& scene, const HubSprites& sprites, HubScree
   Node& coins_box =
       add_button(options, "Reward0", {-150, -50}, {140, 200}, sprites.pictures.sprite_reward[0]);
   Node& coins = add(options, "coins", {-150, -30}, {68, 68});
-  coins.picture = sprites.coins;
+  coins.set_picture(sprites.coins);
   w.text_action5[3] = &add_label(coins, "label", {0, -70}, {140, 50}, kOptionFont);
   Node& scroll = add_button(options, "Reward1", {0, -50}, {140, 200}, sprites.pictures.sprite_reward[0]);
-  add(scroll, "picture", {0, 20}, {68, 68}).picture = sprites.scroll;
+  add(scroll, "picture", {0, 20}, {68, 68}).set_picture(sprites.scroll);
   w.text_action5[4] = &add_label(scroll, "label", {0, -50}, {140, 50}, kOptionFont);
   Node& chest = add_button(options, "Reward2", {150, -50}, {140, 200}, sprites.pictures.sprite_reward[0]);
   w.image_action5[0] = &add(chest, "picture", {0, 20}, {68, 68});

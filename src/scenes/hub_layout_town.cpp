@@ -38,8 +38,7 @@ void build_map(engine::Scene& scene, const HubSprites& sprites, HubScreens& out)
   w.text_lvl[0] = &add_label(map, "level", {-520, -20}, {160, 40}, 26);
   for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
     Node& place = add_button(map, kPlaces[i].name, kPlaces[i].at, kPlaceSize, sprites.place_button);
-    place.text.emplace();
-    place.text->font_size = 26;
+    place.set_font_size(26);
     scene.bind(place, kPlaces[i].handler);
     w.text_map0[i] = &place;
   }
@@ -47,7 +46,7 @@ void build_map(engine::Scene& scene, const HubSprites& sprites, HubScreens& out)
   Node& to_gate = add(map, "marker_gate", {-140, -95}, {50, 50});
   Node& to_home = add(map, "marker_home", {-260, 215}, {50, 50});
   for (Node* marker : {&to_gate, &to_home}) {
-    marker->picture = sprites.marker;
+    marker->set_picture(sprites.marker);
     marker->set_active(false);
   }
   w.object_map0 = {&to_gate, &to_home};
@@ -83,7 +82,7 @@ void build_locations(engine::Scene& scene, const HubSprites& sprites, HubScreens
     scene.bind(dialogue, fmt::format("Game.Location{}", i));
     w.nameLocation[index] = &add_label(screen, "speaker", {-400, -160}, {400, 40}, 26, engine::Align::left);
     Node& line = add_label(screen, "line", {0, -260}, {1160, 140}, 26, engine::Align::left);
-    line.text->valign = engine::VAlign::top;
+    line.set_text_valign(engine::VAlign::top);
     w.dialogLocation[index] = &line;
     add_back_button(scene, screen, sprites, out);
   }
@@ -100,8 +99,7 @@ void build_prompt(engine::Scene& scene, const HubSprites& sprites, int n, hub::N
   Node& refuse = add_button(screen, "Map0", {250, -60}, {420, 80}, sprites.button);
   scene.bind(refuse, "Game.Map0");
   for (Node* label : {&enter, &refuse}) {
-    label->text.emplace();
-    label->text->font_size = 28;
+    label->set_font_size(28);
   }
   labels = {&enter, &refuse};
 }

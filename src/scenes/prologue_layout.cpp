@@ -32,7 +32,7 @@ constexpr Vec2 kOfferSize{300, 90};
 
 Node& add_screen(engine::Scene& scene, std::string name, Vec2 at, std::string picture) {
   Node& screen = add(scene.canvas(), std::move(name), at, kScreenSize);
-  screen.picture = std::move(picture);
+  screen.set_picture(std::move(picture));
   return screen;
 }
 
@@ -48,8 +48,7 @@ Node& add_bound_button(engine::Scene& scene, Node& parent, std::string_view hand
 Node& add_labelled_button(engine::Scene& scene, Node& parent, std::string_view handler, Vec2 at, Vec2 size,
                           std::string picture, int font_size = 26) {
   Node& node = add_bound_button(scene, parent, handler, at, size, std::move(picture));
-  node.text.emplace();
-  node.text->font_size = font_size;
+  node.set_font_size(font_size);
   return node;
 }
 
@@ -61,7 +60,7 @@ Node& add_tap_button(engine::Scene& scene, Node& screen, std::string_view handle
 
 Node& add_unbound_button(Node& parent, std::string name, Vec2 at, Vec2 size, std::string picture) {
   Node& node = add_button(parent, std::move(name), at, size, std::move(picture));
-  node.button->interactable = false;
+  node.set_enabled(false);
   return node;
 }
 
@@ -71,7 +70,7 @@ void build_language_screen(engine::Scene& scene, const PrologueSprites& sprites)
   for (std::size_t i = 0; i < std::size(kHandlers); ++i) {
     const float y = 165 - 110 * static_cast<float>(i);
     Node& b = add_labelled_button(scene, screen, kHandlers[i], {0, y}, {420, 90}, sprites.choice_button, 30);
-    b.text->text = std::string(prologue::kLanguageNames[i]);
+    b.set_text(std::string(prologue::kLanguageNames[i]));
   }
 }
 
@@ -83,10 +82,10 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
                              sprites.panels[static_cast<std::size_t>(n)]);
     w.fade_intro.push_back(&panel);
     Node& tap = add_tap_button(scene, panel, id);
-    add(panel, "dialog_box", kDialogBoxAt, kDialogBoxSize).picture = sprites.dialog_box;
+    add(panel, "dialog_box", kDialogBoxAt, kDialogBoxSize).set_picture(sprites.dialog_box);
     w.nameIntro.push_back(&add_label(panel, "name", kSpeakerAt, kSpeakerSize, 26, engine::Align::left));
     Node& line = add_label(panel, "dialog", kLineAt, kLineSize, 24, engine::Align::left);
-    line.text->valign = engine::VAlign::top;
+    line.set_text_valign(engine::VAlign::top);
     w.dialogIntro.push_back(&line);
     if (n < 73 || n > 75) continue;
     Nodes& row = *offers[static_cast<std::size_t>(n - 73)];
@@ -94,7 +93,7 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
     // Panel 73 leads to the reward offer with [1]; 74 and 75 lead on with [2], and their [1] is never on.
     if (n == 73) {
       Node& offer = add_bound_button(scene, panel, "Action1", kOfferAt[1], kOfferSize, sprites.offers[0]);
-      offer.button->interactable = false;
+      offer.set_enabled(false);
       row.push_back(&offer);
       continue;
     }
@@ -104,7 +103,7 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
     row.push_back(&unused);
     Node& on = add_bound_button(scene, panel, n == 74 ? "Action4" : "Fight", kOfferAt[2], kOfferSize,
                                 sprites.offers[static_cast<std::size_t>(n - 73)]);
-    on.button->interactable = false;
+    on.set_enabled(false);
     row.push_back(&on);
   }
 }
@@ -167,7 +166,7 @@ void build_events(engine::Scene& scene, const PrologueSprites& sprites, prologue
         labels.push_back(&b);
         if (n != 1) continue;
         // Locked by the ad's cool-down from the start.
-        b.button->interactable = false;
+        b.set_enabled(false);
         w.button_event1.push_back(&b);
       }
     }
@@ -214,7 +213,7 @@ void build_notices(engine::Scene& scene, const PrologueSprites& sprites, prologu
     const float x = -450 + 300 * static_cast<float>(i);
     Node& b = add_labelled_button(scene, settings, kSettings[i], {x, 90}, {260, 90},
                                   sprites.language_button[0], 26);
-    b.text->text = std::string(prologue::kLanguageNames[i]);
+    b.set_text(std::string(prologue::kLanguageNames[i]));
     w.imagebutton_setting.push_back(&b);
   }
   w.spritebutton_setting = sprites.language_button;
@@ -228,7 +227,7 @@ void build_notices(engine::Scene& scene, const PrologueSprites& sprites, prologu
   w.text_action1.push_back(&add_body(offer));
   Node& accept =
       add_labelled_button(scene, offer, "ShowAd", {-220, -260}, kNoticeButtonSize, sprites.choice_button);
-  accept.button->interactable = false;
+  accept.set_enabled(false);
   w.button_action1.push_back(&accept);
   w.text_action1.push_back(&accept);
   w.text_action1.push_back(
@@ -262,13 +261,13 @@ void build_fight(engine::Scene& scene, const PrologueSprites& sprites, PrologueS
   for (std::size_t n = 0; n < 2; ++n) {
     const std::string start = "Enemy" + std::to_string(n) + "_start";
     Node& enemy = add(screen, start, {0, 70}, {340, 340});
-    enemy.picture = sprites.enemies[n];
+    enemy.set_picture(sprites.enemies[n]);
     scene.bind(enemy, "Fight." + start);
-    enemy.button->interactable = false;
+    enemy.set_enabled(false);
     enemy.set_active(false);
     f.object_enemy.push_back(&enemy);
     Node& bar = add(enemy, "enemy_health", {0, 195}, {320, 22});
-    bar.bar.emplace();
+    bar.add_bar();
     f.slider_enemy.push_back(&bar);
     f.image_atk.push_back(&add(enemy, "strike", {230, 110}, {140, 70}));
   }
@@ -276,7 +275,7 @@ void build_fight(engine::Scene& scene, const PrologueSprites& sprites, PrologueS
   Nodes* bars[] = {&f.sliderH_character, &f.sliderM_character, &f.sliderE_character};
   for (std::size_t i = 0; i < 3; ++i) {
     Node& bar = add(screen, kBars[i], {-400, -230 - 36 * static_cast<float>(i)}, {400, 24});
-    bar.bar.emplace();
+    bar.add_bar();
     bars[i]->push_back(&bar);
   }
   f.image_dmg.push_back(&add(screen, "enemy_strike", {-400, -160}, {140, 70}));
