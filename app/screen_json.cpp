@@ -39,7 +39,7 @@ nlohmann::ordered_json screen_json(const engine::Scene& scene) {
       nlohmann::ordered_json button = {{"path", node->path()},
                                        {"name", node->name()},
                                        {"handlers", button_handlers(*node)},
-                                       {"enabled", node->button->interactable}};
+                                       {"enabled", node->button->interactable()}};
       // Only where true, so the lines of buttons a finger can reach read as they always did.
       if (!engine::free_point(scene, *node)) button["covered"] = true;
       buttons.push_back(std::move(button));

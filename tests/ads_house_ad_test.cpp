@@ -19,7 +19,7 @@ constexpr Vec2 kHouseAd{-4000, -9000};
 constexpr int kFramesPerSecond = 60;
 
 engine::Node& skip(HubGame& hub) { return *hub.scene().canvas().find("RewardAdRus"); }
-bool skip_enabled(HubGame& hub) { return skip(hub).button->interactable; }
+bool skip_enabled(HubGame& hub) { return skip(hub).button->interactable(); }
 
 // The house ad shown in place of the ad the town asked for.
 void show_house_ad(HubGame& hub, const char* ad_type) {

@@ -267,7 +267,7 @@ TEST(HubAds, ARevivalShowsACoinsAdWhenOneCanAndRestartsTheLockEitherWay) {
     g.run->network.on = c.online;
     engine::Node* revival = g.wiring().button_chapter1[0];
     ASSERT_NE(revival, nullptr);
-    ASSERT_TRUE(revival->button->interactable);
+    ASSERT_TRUE(revival->button->interactable());
     g.scene().press(*revival);
     EXPECT_EQ(g.ad_on_screen(), c.shown);
     EXPECT_EQ(g.chain(ChainId::coins).tier, c.tier);
@@ -278,7 +278,7 @@ TEST(HubAds, ARevivalShowsACoinsAdWhenOneCanAndRestartsTheLockEitherWay) {
     EXPECT_NE(g.camera(), kHouseAd);
     EXPECT_NE(g.camera(), kNoNetwork);
     g.frames(1);
-    EXPECT_FALSE(revival->button->interactable);
+    EXPECT_FALSE(revival->button->interactable());
   }
 }
 
@@ -303,19 +303,19 @@ TEST(HubAds, TheLockCountsDownOnTheMarketAndRevivalButtonsInFourLanguages) {
     g.frames(89);  // 1.5 s with the boot frame
     const hub::Wiring& w = g.wiring();
     EXPECT_EQ(HubAdsGame::text(w.text_merch[5]), c.counting);
-    EXPECT_FALSE(w.button_market[0]->button->interactable);
+    EXPECT_FALSE(w.button_market[0]->button->interactable());
     EXPECT_EQ(HubAdsGame::picture(w.button_market[0]), w.sprite_button[0]);
     for (std::size_t i = 0; i < 3; ++i) {
       EXPECT_EQ(HubAdsGame::text(w.text_chapter1[i]), c.counting);
-      EXPECT_FALSE(w.button_chapter1[i]->button->interactable);
+      EXPECT_FALSE(w.button_chapter1[i]->button->interactable());
     }
     g.frames(60 * 59);
     EXPECT_EQ(HubAdsGame::text(w.text_merch[5]), c.market_ready);
-    EXPECT_TRUE(w.button_market[0]->button->interactable);
+    EXPECT_TRUE(w.button_market[0]->button->interactable());
     EXPECT_EQ(HubAdsGame::picture(w.button_market[0]), w.sprite_button[1]);
     for (std::size_t i = 0; i < 3; ++i) {
       EXPECT_EQ(HubAdsGame::text(w.text_chapter1[i]), c.revival_ready);
-      EXPECT_TRUE(w.button_chapter1[i]->button->interactable);
+      EXPECT_TRUE(w.button_chapter1[i]->button->interactable());
     }
   }
 }
@@ -326,11 +326,11 @@ TEST(HubAds, ALanguageOfNoneOfTheFourRunsTheLockButTouchesNoButton) {
   HubAdsGame g(save);
   const hub::Wiring& w = g.wiring();
   const std::string label = HubAdsGame::text(w.text_merch[5]);
-  const bool enabled = w.button_market[0]->button->interactable;
+  const bool enabled = w.button_market[0]->button->interactable();
   g.frames(130);
   EXPECT_EQ(g.game().timer_int, 57);
   EXPECT_EQ(HubAdsGame::text(w.text_merch[5]), label);
-  EXPECT_EQ(w.button_market[0]->button->interactable, enabled);
+  EXPECT_EQ(w.button_market[0]->button->interactable(), enabled);
 }
 
 }  // namespace

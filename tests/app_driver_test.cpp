@@ -33,8 +33,8 @@ struct DriverFixture : ::testing::Test {
 
   engine::Node& button(const std::string& name, engine::Vec2 at) {
     engine::Node& b = run->engine.scene()->canvas().add_child(name);
-    b.position = kFree + at;
-    b.size = {100, 60};
+    b.set_position(kFree + at);
+    b.set_size({100, 60});
     b.button.emplace();
     b.button->add_listener(
         [this, &b] { presses += b.name() + std::to_string(static_cast<int>((b.position - kFree).x)) + ";"; },
@@ -125,11 +125,11 @@ TEST_F(DriverFixture, PressPicksByNameThenByHandlerAndOnlyWhatAFingerReaches) {
   button("ok", {200, 0});
   button("solo", {0, -300});
   engine::Node& off = button("off", {-400, -200});
-  off.button->interactable = false;
+  off.set_enabled(false);
   button("covered", {0, 200});
   engine::Node& card = run->engine.scene()->canvas().add_child("card");
-  card.position = kFree + engine::Vec2{0, 200};
-  card.size = {300, 100};
+  card.set_position(kFree + engine::Vec2{0, 200});
+  card.set_size({300, 100});
   card.blocks_presses = true;
   button("far", {2000, 0});  // outside the view
 
@@ -171,15 +171,15 @@ TEST_F(DriverFixture, ScreenListsTextsAndButtonsInTheViewInDrawingOrder) {
   engine::Scene& scene = *run->engine.scene();
   scene.camera = kFree + engine::Vec2{1280, 0};
   engine::Node& panel = scene.canvas().add_child("panel");
-  panel.position = kFree + engine::Vec2{1280, 0};
-  panel.add_child("title").text.emplace().text = "Система";
+  panel.set_position(kFree + engine::Vec2{1280, 0});
+  panel.add_child("title").set_text("Система");
   engine::Node& b = panel.add_child("go");
-  b.size = {10, 10};
+  b.set_size({10, 10});
   scene.bind(b, "Test.Handler_go");
-  b.button->interactable = false;
+  b.set_enabled(false);
   engine::Node& elsewhere = scene.canvas().add_child("elsewhere");
-  elsewhere.position = kFree;  // left of the view
-  elsewhere.text.emplace().text = "not in view";
+  elsewhere.set_position(kFree);  // left of the view
+  elsewhere.set_text("not in view");
   const auto r = play("screen\n");
   ASSERT_EQ(r.status, 0) << r.err;
   const auto screen = nlohmann::json::parse(r.out);
@@ -198,11 +198,11 @@ TEST_F(DriverFixture, PressFindsAFreePartOfAButtonAndScreenMarksTheCoveredOnes) 
   scene.camera = kFree;
   button("half", {0, 0});
   button("whole", {300, 0});
-  button("dim", {-300, 0}).button->interactable = false;
+  button("dim", {-300, 0}).set_enabled(false);
   for (const engine::Vec2 at : {engine::Vec2{-50, 0}, engine::Vec2{300, 0}, engine::Vec2{-300, 0}}) {
     engine::Node& panel = scene.canvas().add_child("panel");
-    panel.position = kFree + at;
-    panel.size = {100, 80};  // over the left half of "half", all of the others
+    panel.set_position(kFree + at);
+    panel.set_size({100, 80});  // over the left half of "half", all of the others
     panel.blocks_presses = true;
   }
   const auto r = play("press half\nscreen\npress whole\n");

@@ -157,7 +157,9 @@ TEST(ArtCoverage, CaptionsReadAtFourAndAHalfToOne) {
         if (!node->text || node->text->text.empty() || !engine::in_view(scene, *node)) continue;
         if (card_open && !scene.in_overlay(*node)) continue;
         captions.emplace_back(node, node->text->color);
-        const_cast<engine::Node*>(node)->text->color.a = 0;
+        engine::Color unseen = node->text->color;
+        unseen.a = 0;
+        const_cast<engine::Node*>(node)->set_text_colour(unseen);
       }
       drawer.draw(scene);
       SDL_RenderPresent(renderer.get());

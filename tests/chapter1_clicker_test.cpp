@@ -25,7 +25,7 @@ class ClickerFixture : public ::testing::Test {
     skip = &canvas.add_child("skip");
     skip->button.emplace();
     label = &canvas.add_child("text_click");
-    label->text.emplace();
+    label->set_text(engine::TextPart{});
     load.lang = "eng";
     clicker = &scene.add_controller<Ch1_Clicker>(context, ClickerWiring{tap, skip, label});
     scene.start();
@@ -67,20 +67,20 @@ TEST_F(ClickerFixture, AWindowIsWonFromTwentyTaps) {
     SCOPED_TRACE(c.taps);
     ASSERT_TRUE(call("Clicker_restart"));
     call("Clicker_start");
-    EXPECT_TRUE(tap->button->interactable);
+    EXPECT_TRUE(tap->button->interactable());
     EXPECT_FALSE(skip->active());
     taps(c.taps);
     EXPECT_EQ(shown(), "Click!\n" + std::to_string(c.taps) + "/20");
     call("Clicker_end");
     EXPECT_EQ(clicker->result_click(), c.won);
     EXPECT_EQ(shown(), c.outcome);
-    EXPECT_FALSE(tap->button->interactable);
+    EXPECT_FALSE(tap->button->interactable());
     EXPECT_TRUE(skip->active());
   }
 }
 
 TEST_F(ClickerFixture, TapsCountOnlyWhileTheWindowIsOpen) {
-  EXPECT_FALSE(tap->button->interactable);
+  EXPECT_FALSE(tap->button->interactable());
   EXPECT_FALSE(skip->active());
   taps(5);
   EXPECT_EQ(clicker->click(), 0);
@@ -103,7 +103,7 @@ TEST_F(ClickerFixture, TheOutcomeOutlivesTheRestartUntilTheChapterTakesIt) {
   scene.press(*skip);  // the continue button restarts the game through its listener
   EXPECT_EQ(clicker->click(), 0);
   EXPECT_FALSE(skip->active());
-  EXPECT_FALSE(tap->button->interactable);
+  EXPECT_FALSE(tap->button->interactable());
   EXPECT_TRUE(clicker->result_click());
   EXPECT_EQ(shown(), "Success!");
   EXPECT_TRUE(clicker->take_result());
@@ -152,10 +152,10 @@ TEST_F(ClickerFixture, AToggleWindowLocksThePanelUnderIt) {
   scene.add_controller<Ch1_Exit>(context, ToggleWiring{&window, &next});
   ASSERT_TRUE(scene.call_handler("Ch1_Exit.Exit_true"));
   EXPECT_TRUE(window.active());
-  EXPECT_FALSE(next.button->interactable);
+  EXPECT_FALSE(next.button->interactable());
   ASSERT_TRUE(scene.call_handler("Ch1_Exit.Exit_false"));
   EXPECT_FALSE(window.active());
-  EXPECT_TRUE(next.button->interactable);
+  EXPECT_TRUE(next.button->interactable());
   EXPECT_FALSE(scene.has_handler("Ch1_Reward.Reward_true"));
 }
 

@@ -71,15 +71,15 @@ TEST(Chapter1TapFight, TheWindowOpensAndClosesWithThePanelsClip) {
     const engine::Node* tap =
         game.clicker().game_click() ? nullptr : game.scene().canvas().find_path("ch1_event_7/Clicker");
     ASSERT_NE(tap, nullptr);
-    EXPECT_FALSE(tap->button->interactable);
+    EXPECT_FALSE(tap->button->interactable());
     game.play("seconds 0.5");
-    EXPECT_TRUE(tap->button->interactable);
+    EXPECT_TRUE(tap->button->interactable());
     game.press("Clicker", c.taps);
     game.play("frames 1");
     EXPECT_EQ(game.text_of("ch1_event_7/text_click"), "Click!\n" + std::to_string(c.taps) + "/20");
     game.play("seconds 5");
     EXPECT_EQ(game.text_of("ch1_event_7/text_click"), c.taps >= 20 ? "Success!" : "Failure...");
-    EXPECT_FALSE(tap->button->interactable);
+    EXPECT_FALSE(tap->button->interactable());
     game.press("Handler_event7");
     EXPECT_EQ(game.camera(), c.after);
     EXPECT_EQ(game.clicker().click(), 0);
@@ -120,10 +120,10 @@ TEST_F(RewardOverlay, TellsTheRewardsOverTheBossPanel) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   }
   // The panel under the overlay takes no taps.
-  EXPECT_FALSE(game.scene().canvas().find_path("ch1_story_13/Story13")->button->interactable);
+  EXPECT_FALSE(game.scene().canvas().find_path("ch1_story_13/Story13")->button->interactable());
   game.press("Insert31");
   EXPECT_EQ(game.camera(), (Camera{64000, -10000}));
-  EXPECT_TRUE(game.scene().canvas().find_path("ch1_story_13/Story13")->button->interactable);
+  EXPECT_TRUE(game.scene().canvas().find_path("ch1_story_13/Story13")->button->interactable());
   EXPECT_FALSE(game.scene().canvas().find_path("ch1_story_13/reward")->active());
 }
 
@@ -192,7 +192,7 @@ TEST_F(EndScreen, GrantsTheRewardsOnceAndTheExitHandsThemOver) {
   EXPECT_EQ(game.text_of("ch1_story_21/exit/Exit_false/label"), "Salir");
   EXPECT_EQ(game.load().quest_varo, 3);
   EXPECT_EQ(game.load().loot, (std::vector<std::string>{"subject04", "subject05"}));
-  EXPECT_FALSE(game.scene().canvas().find_path("ch1_story_21/Story21")->button->interactable);
+  EXPECT_FALSE(game.scene().canvas().find_path("ch1_story_21/Story21")->button->interactable());
 
   game.press("Handler_site");
   EXPECT_EQ(game.run->browser.opened,

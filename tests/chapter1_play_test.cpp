@@ -126,7 +126,7 @@ TEST(Chapter1Play, FromTheGateThroughTheWholeChapterToTheTown) {
   EXPECT_TRUE(shows(game, "Click!\n20/20"));
   game.play("seconds 5");
   EXPECT_TRUE(shows(game, "Success!"));
-  EXPECT_FALSE(game.scene().canvas().find_path("ch1_event_7/Clicker")->button->interactable);
+  EXPECT_FALSE(game.scene().canvas().find_path("ch1_event_7/Clicker")->button->interactable());
   game.press("Handler_event7");
   EXPECT_EQ(game.camera(), (Camera{-10000, -20000}));
   game.press("Insert37");

@@ -27,7 +27,8 @@ std::string presses(const Allocation& a) {
 
 std::vector<bool> enabled(ChapterGame& game) {
   std::vector<bool> out;
-  for (const engine::Node* b : game.chapter().wiring().button_event5) out.push_back(b->button->interactable);
+  for (const engine::Node* b : game.chapter().wiring().button_event5)
+    out.push_back(b->button->interactable());
   return out;
 }
 

@@ -181,13 +181,13 @@ TEST(DungeonFight, HeroStrikesByWeaponAndRoll) {
     ASSERT_TRUE(game.press(*dungeon.wiring().object_enemy[0]));
     EXPECT_EQ(game.clips(0).back(), c.clip);
     EXPECT_FALSE(game.load().anim_play);
-    EXPECT_FALSE(dungeon.wiring().object_enemy[0]->button->interactable);
+    EXPECT_FALSE(dungeon.wiring().object_enemy[0]->button->interactable());
     game.seconds(0.7F);
     EXPECT_FLOAT_EQ(dungeon.wiring().slider_enemy[0]->bar->value(), c.bar_after);
     EXPECT_EQ(dungeon.wiring().image_atk[0]->picture, c.picture);
     // The wave end found the enemy standing and let it strike again.
     EXPECT_TRUE(game.load().anim_play);
-    EXPECT_TRUE(dungeon.wiring().object_enemy[0]->button->interactable);
+    EXPECT_TRUE(dungeon.wiring().object_enemy[0]->button->interactable());
   }
 }
 
@@ -195,15 +195,15 @@ TEST(DungeonFight, WaveEndMovesOnOnlyWhenTheBarIsEmpty) {
   DungeonGame game(english_save());
   game.enter(0);
   Dungeon& dungeon = *game.dungeon(0);
-  engine::BarPart& bar = *dungeon.wiring().slider_enemy[0]->bar;
-  bar.set_value(15);
+  engine::Node& slider = *dungeon.wiring().slider_enemy[0];
+  slider.set_bar_value(15);
   game.call("Dung0.Goblin0_end");
   EXPECT_EQ(game.load().enemy, "goblin0");
   EXPECT_TRUE(game.load().anim_play);
   // The last plain hit of twelve leaves the bar at 0, not below.
   game.rolls("Dung0.attack", {99});
   game.call("Dung0.Goblin0_start");
-  EXPECT_EQ(bar.value(), 0);
+  EXPECT_EQ(slider.bar->value(), 0);
   game.call("Dung0.Goblin0_end");
   EXPECT_EQ(game.load().enemy, "goblin1");
   EXPECT_FALSE(game.load().anim_play);
@@ -244,7 +244,7 @@ TEST(DungeonFight, AWholeRunPaysItsCoinsAndExperience) {
     EXPECT_EQ(game.load().enemy, "none");
     EXPECT_EQ(game.load().curHealth, 250);
     EXPECT_TRUE(game.dungeon(c.dungeon)->wiring().object_reward[0]->active());
-    EXPECT_TRUE(game.dungeon(c.dungeon)->wiring().button_reward[0]->button->interactable);
+    EXPECT_TRUE(game.dungeon(c.dungeon)->wiring().button_reward[0]->button->interactable());
     EXPECT_FALSE(game.dungeon(c.dungeon)->wiring().object_enemy[5]->active());
   }
 }

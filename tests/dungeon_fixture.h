@@ -56,8 +56,8 @@ inline std::unique_ptr<engine::Scene> fixture_scene(const scenes::Context& base)
   std::vector<Wiring> wirings;
   for (std::size_t d = 0; d < 2; ++d) {
     engine::Node& panel = scene->canvas().add_child(d == 0 ? "dung0" : "dung1");
-    panel.position = kPanelAt[d];
-    panel.size = {engine::kViewWidth, engine::kViewHeight};
+    panel.set_position(kPanelAt[d]);
+    panel.set_size({engine::kViewWidth, engine::kViewHeight});
     town.panels[d] = &panel;
     scene->add_clip({std::string(tables[d]->controller), 0.5F, true, {}});
     wirings.push_back(scenes::build_dungeon_fight(*scene, panel, *tables[d], actions));

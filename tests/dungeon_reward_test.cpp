@@ -176,7 +176,7 @@ TEST(DungeonReward, AnUnknownLanguageKeepsTheLabelsAndStillPays) {
   state::Save save;
   save.lang = "deu";
   DungeonGame game(save);
-  game.dungeon(0)->wiring().text_reward[1]->text->text = "before";
+  game.dungeon(0)->wiring().text_reward[1]->set_text("before");
   end_fight(game, 0, true, 5);
   EXPECT_EQ(game.dungeon(0)->wiring().text_reward[1]->text->text, "before");
   EXPECT_EQ(game.load().loot, (Ids{"subject00", "subject02"}));
@@ -359,7 +359,7 @@ TEST(DungeonExit, HandsTheLootOverAndThenMovesTheStoryOn) {
     EXPECT_FALSE(dungeon.progress_pending());
     EXPECT_EQ(game.scene().camera, (engine::Vec2{0, 0}));
     EXPECT_FALSE(dungeon.wiring().object_reward[0]->active());
-    EXPECT_FALSE(dungeon.wiring().button_reward[0]->button->interactable);
+    EXPECT_FALSE(dungeon.wiring().button_reward[0]->button->interactable());
     EXPECT_EQ(dungeon.lootMassive(), (std::array<engine::Node*, 3>{}));
     EXPECT_EQ(dungeon.timer_int(), 3);
     EXPECT_FLOAT_EQ(dungeon.timer_float(), 3.0F);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "engine/node.h"
 
 namespace wq::engine {
@@ -8,9 +12,9 @@ namespace {
 TEST(EngineNode, LookUpByNamePathAndIndexAmongSameNamedSiblings) {
   Node root("canvas");
   Node& panel = root.add_child("panel");
-  panel.add_child("slot").text.emplace().text = "first";
-  panel.add_child("slot").text.emplace().text = "second";
-  panel.add_child("other").add_child("slot").text.emplace().text = "deep";
+  panel.add_child("slot").set_text("first");
+  panel.add_child("slot").set_text("second");
+  panel.add_child("other").add_child("slot").set_text("deep");
 
   EXPECT_EQ(root.find_path("panel/slot")->text->text, "first");
   EXPECT_EQ(root.find_path("panel/slot[1]")->text->text, "second");
@@ -45,9 +49,9 @@ TEST(EngineNode, HidingAParentHidesItsSubtree) {
 TEST(EngineNode, PositionIsTheCentreOffsetFromTheParentsCentre) {
   Node root("canvas");
   Node& panel = root.add_child("panel");
-  panel.position = {100, -50};
+  panel.set_position({100, -50});
   Node& icon = panel.add_child("icon");
-  icon.position = {-70, 140};
+  icon.set_position({-70, 140});
   EXPECT_EQ(icon.world_position(), (Vec2{30, 90}));
 }
 
@@ -68,6 +72,79 @@ TEST(EngineNode, BarKeepsItsValueWithinZeroAndMax) {
   bar.set_value(80);
   bar.set_max(50);
   EXPECT_EQ(bar.value(), 50);
+}
+
+// Each drawn field's setter counts a change on the node and on its tree, and only when the value moves:
+// the window redraws on nothing else.
+TEST(EngineNode, SettersCountEachChangeOnceAndARepeatNotAtAll) {
+  Node root("canvas");
+  Node& panel = root.add_child("panel");
+  Node& node = panel.add_child("node");
+  node.button.emplace();
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+  };
+  const std::vector<Case> cases = {
+      {"position",
+       [&] {
+         node.set_position({3, 4});
+       }},
+      {"size",
+       [&] {
+         node.set_size({10, 20});
+       }},
+      {"picture", [&] { node.set_picture("a"); }},
+      {"empty picture", [&] { node.set_picture(""); }},
+      {"text", [&] { node.set_text("12"); }},
+      {"text part",
+       [&] {
+         node.set_text(TextPart{"13", 30, {1, 2, 3, 255}, Align::left});
+       }},
+      {"text colour",
+       [&] {
+         node.set_text_colour({9, 9, 9, 255});
+       }},
+      {"font size", [&] { node.set_font_size(40); }},
+      {"align", [&] { node.set_text_align(Align::right); }},
+      {"valign", [&] { node.set_text_valign(VAlign::top); }},
+      {"tint",
+       [&] {
+         node.set_tint({255, 255, 255, 128});
+       }},
+      {"bar max", [&] { node.set_bar_max(10); }},
+      {"bar value", [&] { node.set_bar_value(5); }},
+      {"bar fill",
+       [&] {
+         node.set_bar_fill({1, 1, 1, 255});
+       }},
+      {"input", [&] { node.set_input_text("name"); }},
+      {"enabled", [&] { node.set_enabled(false); }},
+      {"no picture", [&] { node.clear_picture(); }},
+      {"no text", [&] { node.clear_text(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t own = node.revision();
+    const std::uint64_t tree = root.drawn_revision();
+    c.set();
+    EXPECT_EQ(node.revision(), own + 1);
+    EXPECT_EQ(root.drawn_revision(), tree + 1);
+    c.set();
+    EXPECT_EQ(node.revision(), own + 1);
+    EXPECT_EQ(root.drawn_revision(), tree + 1);
+  }
+  // A value the bar clamps to what it holds already changes nothing.
+  const std::uint64_t before = node.revision();
+  node.set_bar_value(50);
+  node.set_bar_value(99);
+  EXPECT_EQ(node.revision(), before + 1);
+  // Shown, hidden, added: the tree's count moves, the node's own does not.
+  const std::uint64_t tree = root.drawn_revision();
+  panel.set_active(false);
+  panel.add_child("more");
+  EXPECT_EQ(root.drawn_revision(), tree + 2);
+  EXPECT_EQ(panel.revision(), 0U);
 }
 
 TEST(EngineNode, ListenersCanBeRemoved) {

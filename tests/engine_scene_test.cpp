@@ -28,8 +28,8 @@ class Probe final : public Controller {
 
 Node& make_button(Node& parent, std::string name, Vec2 position, Vec2 size) {
   Node& n = parent.add_child(std::move(name));
-  n.position = position;
-  n.size = size;
+  n.set_position(position);
+  n.set_size(size);
   n.button.emplace();
   return n;
 }
@@ -142,7 +142,7 @@ TEST_F(EngineFixture, DisabledButtonTakesThePressAndDoesNothing) {
   Node& top = make_button(scene.canvas(), "top", {0, 0}, {50, 50});
   under.button->add_listener([this] { trace += "under"; });
   top.button->add_listener([this] { trace += "top"; });
-  top.button->interactable = false;
+  top.set_enabled(false);
   engine.ensure_started();
   trace.clear();
   EXPECT_EQ(engine.press_at({640, 360}), &top);
@@ -153,7 +153,7 @@ TEST_F(EngineFixture, HitTestFindsTheTopMostButtonOrBackdrop) {
   Scene& scene = *engine.scene();
   scene.camera = {1000, 500};  // canvas nodes move with the camera, the overlay does not
   Node& screen = scene.canvas().add_child("screen");
-  screen.position = {1000, 500};
+  screen.set_position({1000, 500});
   Node& map_button = make_button(screen, "map", {-300, 200}, {100, 80});
   Node& hidden = make_button(screen, "hidden", {300, 0}, {100, 100});
   hidden.set_active(false);
@@ -170,7 +170,7 @@ TEST_F(EngineFixture, HitTestFindsTheTopMostButtonOrBackdrop) {
   for (const auto& c : before) EXPECT_EQ(hit_test(scene, c.at), c.expected) << c.at.x << "," << c.at.y;
 
   Node& backdrop = scene.overlay().add_child("backdrop");
-  backdrop.size = {kViewWidth, kViewHeight};
+  backdrop.set_size({kViewWidth, kViewHeight});
   backdrop.blocks_presses = true;
   Node& close = make_button(scene.overlay(), "close", {500, 300}, {60, 60});
   EXPECT_EQ(hit_test(scene, {340, 160}), &backdrop);  // the card covers the screen behind it
@@ -321,14 +321,14 @@ TEST_F(EngineFixture, ReachableButtonsAreTheOnesAFingerFindsAPointOf) {
   Node& under = make_button(scene.canvas(), "under", {0, 0}, {200, 200});  // view 540..740, 260..460
   Node& beside = make_button(scene.canvas(), "beside", {300, 0}, {100, 100});
   make_button(scene.canvas(), "far", {3000, 0}, {100, 100});
-  make_button(scene.canvas(), "off", {-300, 0}, {100, 100}).button->interactable = false;
+  make_button(scene.canvas(), "off", {-300, 0}, {100, 100}).set_enabled(false);
   Node& hidden = scene.canvas().add_child("hidden");
   make_button(hidden, "inside", {0, 200}, {100, 100});
   hidden.set_active(false);
   Node& edge = make_button(scene.canvas(), "edge", {-640, 0}, {100, 100});  // half out of view
   Node& cover = make_button(scene.canvas(), "cover", {0, 0}, {50, 50});
   Node& picture = scene.canvas().add_child("picture");  // takes no presses
-  picture.size = {1280, 720};
+  picture.set_size({1280, 720});
 
   struct Case {
     const char* what;
@@ -339,15 +339,15 @@ TEST_F(EngineFixture, ReachableButtonsAreTheOnesAFingerFindsAPointOf) {
       {"centre covered, rim free", [] {}, {&under, &beside, &edge, &cover}},
       {"cover moved off the centre",
        [&] {
-         cover.position = {80, 80};
+         cover.set_position({80, 80});
        },
        {&under, &beside, &edge, &cover}},
       {"covered all over by two panels",
        [&] {
          for (const float x : {-50.0F, 50.0F}) {
            Node& half = scene.canvas().add_child("half");
-           half.position = {x, 0};
-           half.size = {100, 220};
+           half.set_position({x, 0});
+           half.set_size({100, 220});
            half.blocks_presses = true;
          }
        },
@@ -355,8 +355,8 @@ TEST_F(EngineFixture, ReachableButtonsAreTheOnesAFingerFindsAPointOf) {
       {"the part in view covered, the rest out of it",
        [&] {
          Node& strip = scene.canvas().add_child("strip");
-         strip.position = {-615, 0};
-         strip.size = {50, 720};
+         strip.set_position({-615, 0});
+         strip.set_size({50, 720});
          strip.blocks_presses = true;
        },
        {&beside, &cover}},
@@ -373,7 +373,7 @@ TEST_F(EngineFixture, ReachableButtonsAreTheOnesAFingerFindsAPointOf) {
   EXPECT_EQ(free_point(scene, beside), view_centre(scene, beside)) << "a free centre is the point";
   EXPECT_FALSE(free_point(scene, under).has_value());
   Node& backdrop = scene.overlay().add_child("backdrop");
-  backdrop.size = {1280, 720};
+  backdrop.set_size({1280, 720});
   backdrop.blocks_presses = true;
   Node& ok = make_button(backdrop, "ok", {0, -200}, {100, 50});
   EXPECT_EQ(reachable_buttons(scene), (std::vector<Node*>{&ok}));
@@ -430,7 +430,7 @@ TEST_F(EngineFixture, TheSecondClickOfADoubleClickLeavesWhatTheFirstOpened) {
   item.button->add_listener([&] {
     ++opened;
     Node& backdrop = scene.overlay().add_child("backdrop");
-    backdrop.size = {1280, 720};
+    backdrop.set_size({1280, 720});
     backdrop.blocks_presses = true;
     backdrop.button.emplace().add_listener([&] {
       ++closed;

@@ -16,18 +16,18 @@ TEST(EngineViewChanges, CountsWhatTheViewShowsAndNothingElse) {
   Scene scene(2);
   scene.add_clip({"Fade", 1.0F, true, {}});
   Node& panel = scene.canvas().add_child("panel");
-  panel.size = {400, 300};
-  panel.picture = "panel";
+  panel.set_size({400, 300});
+  panel.set_picture("panel");
   Node& label = panel.add_child("label");
-  label.size = {200, 40};
-  label.text.emplace().text = "12";
+  label.set_size({200, 40});
+  label.set_text("12");
   Node& button = panel.add_child("button");
-  button.size = {100, 50};
+  button.set_size({100, 50});
   button.button.emplace();
   Node& far = scene.canvas().add_child("far");
-  far.position = {5000, 0};
-  far.size = {100, 100};
-  far.text.emplace().text = "elsewhere";
+  far.set_position({5000, 0});
+  far.set_size({100, 100});
+  far.set_text("elsewhere");
 
   ViewChanges changes;
   EXPECT_TRUE(changes.update(scene));  // the first look is a change
@@ -38,42 +38,46 @@ TEST(EngineViewChanges, CountsWhatTheViewShowsAndNothingElse) {
   };
   const std::vector<Case> cases = {
       {"nothing", [] {}, false},
-      {"text", [&] { label.text->text = "13"; }, true},
-      {"same text again", [&] { label.text->text = "13"; }, false},
-      {"font size", [&] { label.text->font_size = 30; }, true},
+      {"text", [&] { label.set_text("13"); }, true},
+      {"same text again", [&] { label.set_text("13"); }, false},
+      {"font size", [&] { label.set_font_size(30); }, true},
       {"text colour",
        [&] {
-         label.text->color = {10, 20, 30, 255};
+         label.set_text_colour({10, 20, 30, 255});
        },
        true},
-      {"picture", [&] { panel.picture = "panel_lit"; }, true},
-      {"tint alpha", [&] { panel.tint.a = 128; }, true},
+      {"picture", [&] { panel.set_picture("panel_lit"); }, true},
+      {"tint alpha",
+       [&] {
+         panel.set_tint({255, 255, 255, 128});
+       },
+       true},
       {"moved",
        [&] {
-         label.position = {0, 10};
+         label.set_position({0, 10});
        },
        true},
       {"parent moved",
        [&] {
-         panel.position = {5, 0};
+         panel.set_position({5, 0});
        },
        true},
-      {"disabled look", [&] { button.button->interactable = false; }, true},
+      {"disabled look", [&] { button.set_enabled(false); }, true},
       {"hidden", [&] { button.set_active(false); }, true},
       {"shown", [&] { button.set_active(true); }, true},
       {"created",
        [&] {
-         panel.add_child("new").size = {10, 10};
+         panel.add_child("new").set_size({10, 10});
        },
        true},
       {"destroyed", [&] { scene.destroy(*panel.find("new")); }, true},
-      {"out of view", [&] { far.text->text = "still elsewhere"; }, false},
+      {"out of view", [&] { far.set_text("still elsewhere"); }, false},
       {"camera",
        [&] {
          scene.camera = {5000, 0};
        },
        true},
-      {"into view", [&] { far.text->text = "here"; }, true},
+      {"into view", [&] { far.set_text("here"); }, true},
       {"fade starts", [&] { scene.play(far, "Fade"); }, true},
       {"fade advances", [&] { scene.advance_clips(0.1F); }, true},
   };

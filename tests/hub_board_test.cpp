@@ -86,7 +86,7 @@ TEST(HubBoard, ClaimButtonsOpenOnlyWhenTheConditionHolds) {
     const Wiring& w = hub.game().wiring();
     hub.call("Action1");
     hub.call("Action1_obj2");
-    EXPECT_EQ(w.button_action1_reward[0]->button->interactable, c.task_open);
+    EXPECT_EQ(w.button_action1_reward[0]->button->interactable(), c.task_open);
     EXPECT_EQ(HubGame::picture(w.button_action1_reward[0]),
               c.task_open ? "town_button_active" : "town_button_inactive");
     if (c.progress != nullptr) {
@@ -94,7 +94,7 @@ TEST(HubBoard, ClaimButtonsOpenOnlyWhenTheConditionHolds) {
     }
     hub.call("Handler_Mail");
     hub.call("Action1_obj3");
-    EXPECT_EQ(w.button_action1_reward[1]->button->interactable, c.gift_open);
+    EXPECT_EQ(w.button_action1_reward[1]->button->interactable(), c.gift_open);
   }
 }
 
@@ -107,8 +107,8 @@ TEST(HubBoard, NothingLeftToDoShowsTheEmptyLinesAndEmptyCards) {
   hub.call("Action1");
   EXPECT_EQ(HubGame::text(w.text_action1[2]), "There are no more tasks from the System");
   EXPECT_EQ(HubGame::text(w.text_action1[3]), "There are no more gifts from the System");
-  EXPECT_FALSE(w.button_action1[0]->button->interactable);
-  EXPECT_FALSE(w.button_action1[1]->button->interactable);
+  EXPECT_FALSE(w.button_action1[0]->button->interactable());
+  EXPECT_FALSE(w.button_action1[1]->button->interactable());
   hub.call("Action1_obj2");
   EXPECT_TRUE(w.object_action1[2]->active());
   EXPECT_TRUE(hub.game().card(0).icons.empty());

@@ -74,9 +74,9 @@ TEST(HubNotices, TheChapterGateOpensOnlyForAReadyHeroWithRoom) {
     hub.call("Action2");
     EXPECT_EQ(hub.camera(), (Vec2{-4000, -2000}));
     EXPECT_EQ(HubGame::text(w.text_action2[1]), c.text);
-    EXPECT_EQ(w.button_action2[0]->button->interactable, c.open);
+    EXPECT_EQ(w.button_action2[0]->button->interactable(), c.open);
     EXPECT_EQ(HubGame::picture(w.button_action2[0]), c.open ? "town_button_active" : "town_button_inactive");
-    EXPECT_TRUE(w.button_action2[1]->button->interactable);
+    EXPECT_TRUE(w.button_action2[1]->button->interactable());
     EXPECT_EQ(HubGame::text(w.text_action2[2]), "Enter");
     EXPECT_EQ(HubGame::text(w.text_action2[3]), "Back");
   }
@@ -97,9 +97,9 @@ TEST(HubNotices, TheGateStaysShutUnderAnotherLanguage) {
   const Wiring& w = hub.game().wiring();
   hub.call("Action2");
   EXPECT_EQ(hub.camera(), (Vec2{-4000, -2000}));
-  EXPECT_FALSE(w.button_action2[0]->button->interactable);
+  EXPECT_FALSE(w.button_action2[0]->button->interactable());
   EXPECT_EQ(HubGame::picture(w.button_action2[0]), "town_button_inactive");
-  EXPECT_TRUE(w.button_action2[1]->button->interactable);
+  EXPECT_TRUE(w.button_action2[1]->button->interactable());
   // With the key used, an open door would start the chapter.
   hub.press(w.button_action2[0]);
   hub.frames(1);

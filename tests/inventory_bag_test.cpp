@@ -31,7 +31,7 @@ TEST(InventoryBag, CellsAreIconsThenDisabledPlaceholdersOnTheGrid) {
     EXPECT_EQ(cell.size, (engine::Vec2{70, 70}));
     EXPECT_EQ(cell.parent(), game.inventory().wiring().canvas_inventory[2]);
     ASSERT_TRUE(cell.button);
-    EXPECT_EQ(cell.button->interactable, i < 2);
+    EXPECT_EQ(cell.button->interactable(), i < 2);
   }
   EXPECT_EQ(cells[5]->position, (engine::Vec2{130, -150}));
   EXPECT_EQ(cells[15]->position, (engine::Vec2{325, -345}));

@@ -220,10 +220,11 @@ TEST(InventoryCardPlay, EveryTextOfTheOpenCardLiesInItsBox) {
   ASSERT_TRUE(drawn);
   for (engine::Node* node : texts) {
     SCOPED_TRACE(node->path());
-    const std::string text = std::exchange(node->text->text, "");
+    const std::string text = node->text->text;
+    node->set_text("");
     const auto blank = dir.path / "blank.png";
     ASSERT_TRUE(engine::sdl::screenshot(card.scene(), blank.string(), assets, &error)) << error;
-    node->text->text = text;
+    node->set_text(text);
     const Picture without = load_rgba(blank);
     ASSERT_TRUE(without);
     const Changed ink = changed(without.get(), drawn.get(), kWholeView);

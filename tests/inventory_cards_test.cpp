@@ -241,7 +241,7 @@ TEST(InventoryCards, TheCardStandsInTheMiddleOfTheViewInFrontOfTheBag) {
   EXPECT_EQ(engine::hit_test(scene, engine::view_centre(scene, *sell)), sell);
 
   // Closing with the backdrop changes nothing and does not lay the bag out.
-  axe->position = {999, 999};
+  axe->set_position({999, 999});
   ASSERT_TRUE(game.press("item_c"));
   EXPECT_EQ(game.card("item_i"), nullptr);
   EXPECT_EQ(game.card("item_c"), nullptr);
@@ -335,12 +335,12 @@ TEST(InventoryCards, TheMessageCardSaysWhyAndItsClosingLaysTheBagOut) {
   EXPECT_EQ(game.card("item_i"), nullptr);
 
   Node* first = game.inventory().bag_cells()[0];
-  first->position = {999, 999};
+  first->set_position({999, 999});
   ASSERT_TRUE(game.press("info_close"));
   EXPECT_EQ(game.card("info"), nullptr);
   EXPECT_EQ(first->position, (Vec2{35, -55}));
   // A second close in the same frame lays nothing out again.
-  first->position = {999, 999};
+  first->set_position({999, 999});
   const auto listeners = backdrop->button->listeners;
   for (const auto& listener : listeners) listener.run();
   EXPECT_EQ(first->position, (Vec2{999, 999}));

@@ -112,7 +112,7 @@ TEST(InventoryPoints, SpentPointsShowInTheDerivedValuesOnTheNextFrame) {
   EXPECT_EQ(game.load().health, before.health + 50);
   EXPECT_EQ(game.load().curHealth, before.curHealth);
   for (engine::Node* button : game.inventory().wiring().button_stats)
-    EXPECT_FALSE(button->button->interactable);
+    EXPECT_FALSE(button->button->interactable());
 }
 
 TEST(InventoryPoints, TheToggleSwapsTheViewsAndTwoPressesBringTheFormerBack) {

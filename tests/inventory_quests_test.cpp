@@ -131,7 +131,7 @@ TEST(InventoryQuests, LevelRewardsPayOnceEachThenNothing) {
   };
   for (const Step s : {Step{"10lvl", 2100}, Step{"15lvl", 7100}, Step{"15lvl", 7100}}) {
     SCOPED_TRACE(s.after);
-    sword->position = {0, 0};
+    sword->set_position({0, 0});
     game.call("Handler_quest1");
     EXPECT_EQ(game.load().system_reward, s.after);
     EXPECT_EQ(game.load().money, s.money);

@@ -54,7 +54,7 @@ TEST(InventoryRefresh, AnUnknownLanguageLeavesOnlyTheDerivedLabelsAlone) {
   save.stat_attack = 40;
   InventoryGame game(save);
   const Wiring& w = game.inventory().wiring();
-  w.text_data[0]->text->text = "as the scene had it";
+  w.text_data[0]->set_text("as the scene had it");
   game.frames(1);
 
   EXPECT_EQ(game.load().attack, 40 + 10 + 65);
@@ -63,7 +63,7 @@ TEST(InventoryRefresh, AnUnknownLanguageLeavesOnlyTheDerivedLabelsAlone) {
   EXPECT_EQ(text_of(w.text_info[1]), "7\nlvl");
   const char* stats[] = {"3", "11", "12", "13", "14"};
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(text_of(w.text_stats[i]), stats[i]) << i;
-  EXPECT_TRUE(w.button_stats[0]->button->interactable);
+  EXPECT_TRUE(w.button_stats[0]->button->interactable());
 }
 
 // Labels are formatted only when what they show changed: each change still shows on the next frame.
@@ -117,10 +117,10 @@ TEST(InventoryRefresh, ButtonsFollowTheFreePointsAndTheQuest) {
     game.frames(1);
     const Wiring& w = game.inventory().wiring();
     for (const engine::Node* button : w.button_stats) {
-      EXPECT_EQ(button->button->interactable, c.points_on);
+      EXPECT_EQ(button->button->interactable(), c.points_on);
       EXPECT_EQ(button->picture, c.point_picture);
     }
-    EXPECT_EQ(w.button_suit[0]->button->interactable, c.suit_on);
+    EXPECT_EQ(w.button_suit[0]->button->interactable(), c.suit_on);
     EXPECT_EQ(w.button_suit[0]->picture, c.suit_picture);
   }
 }

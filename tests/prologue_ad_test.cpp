@@ -46,13 +46,13 @@ TEST(PrologueAd, TheCooldownLocksBothButtonsForAMinuteInEveryLanguage) {
     EXPECT_EQ(game.intro().cooldown().timer_int, 1) << c.lang;
     game.run->frame(kQuarter);
     EXPECT_EQ(accept.text->text, c.last) << c.lang;
-    EXPECT_FALSE(accept.button->interactable) << c.lang;
-    EXPECT_FALSE(revival.button->interactable) << c.lang;
+    EXPECT_FALSE(accept.button->interactable()) << c.lang;
+    EXPECT_FALSE(revival.button->interactable()) << c.lang;
     game.run->frame(kQuarter);
     EXPECT_EQ(revival.text->text, c.revival) << c.lang;
     EXPECT_EQ(accept.text->text, c.accept) << c.lang;
-    EXPECT_TRUE(accept.button->interactable) << c.lang;
-    EXPECT_TRUE(revival.button->interactable) << c.lang;
+    EXPECT_TRUE(accept.button->interactable()) << c.lang;
+    EXPECT_TRUE(revival.button->interactable()) << c.lang;
     EXPECT_EQ(game.intro().cooldown().timer_float, 0.0F) << c.lang;
   }
 }
@@ -63,7 +63,7 @@ TEST(PrologueAd, WithAnUnknownLanguageTheCooldownRunsUnseen) {
   game.script("seconds 61\n");
   EXPECT_EQ(game.intro().cooldown().timer_int, 0);
   EXPECT_EQ(game.node("action1/ShowAd").text->text, "");
-  EXPECT_FALSE(game.node("action1/ShowAd").button->interactable);
+  EXPECT_FALSE(game.node("action1/ShowAd").button->interactable());
 }
 
 std::size_t journal_count(PrologueGame& game, std::string_view entry) {
@@ -109,7 +109,7 @@ TEST(PrologueAd, TheRewardOfferShowsTheBestAdAndPays) {
 
   game.script("press ad_close\nframes 1\n");
   EXPECT_EQ(game.node("action1/ShowAd").text->text, "59 sec.");
-  EXPECT_FALSE(game.node("action1/ShowAd").button->interactable);
+  EXPECT_FALSE(game.node("action1/ShowAd").button->interactable());
   game.script("seconds 8.9\n");
   EXPECT_EQ(journal_count(game, "request coins-6 interstitial game"), 1U);
   game.script("seconds 0.2\n");
@@ -129,8 +129,8 @@ TEST(PrologueAd, TheRewardOfferIsLostOfflineAndPaysWithoutAnAd) {
   EXPECT_TRUE(game.shows(
       "Notification! \n\n An internet connection is required to view ads. \n\n [You have lost the reward.]"));
   EXPECT_EQ(game.load().money, 0);
-  EXPECT_TRUE(game.node("action1/ShowAd").button->interactable);
-  EXPECT_TRUE(game.node("event1/ShowAd").button->interactable);
+  EXPECT_TRUE(game.node("action1/ShowAd").button->interactable());
+  EXPECT_TRUE(game.node("event1/ShowAd").button->interactable());
   EXPECT_EQ(game.intro().chain().state, "load");
 
   game.script("network on\n");

@@ -121,10 +121,10 @@ TEST(ProloguePlay, TheRewardStatusAndFightLeadOutOfThePrologue) {
   engine::Node& tap73 = game.node("intro73/Intro73");
   engine::Node& offer73 = game.node("intro73/Action1");
   game.taps(2);
-  EXPECT_TRUE(tap73.button->interactable);
+  EXPECT_TRUE(tap73.button->interactable());
   game.taps(1);
-  EXPECT_FALSE(tap73.button->interactable);
-  EXPECT_TRUE(offer73.button->interactable);
+  EXPECT_FALSE(tap73.button->interactable());
+  EXPECT_TRUE(offer73.button->interactable());
 
   game.press("Action1");
   EXPECT_EQ(game.camera(), (engine::Vec2{-8000, -1000}));
@@ -133,7 +133,7 @@ TEST(ProloguePlay, TheRewardStatusAndFightLeadOutOfThePrologue) {
       "Notification! \n\n [The system will help the development of the Player.] \n\n [You have been given a "
       "reward.] \n\n Watch the ad to get the reward."));
   EXPECT_TRUE(game.shows("Reject"));
-  EXPECT_FALSE(game.node("action1/ShowAd").button->interactable) << "the ad waits out its cool-down";
+  EXPECT_FALSE(game.node("action1/ShowAd").button->interactable()) << "the ad waits out its cool-down";
 
   game.press("Intro74");
   game.taps(3);
@@ -168,7 +168,7 @@ TEST(ProloguePlay, TheRewardStatusAndFightLeadOutOfThePrologue) {
   for (const auto& [button, result] : after) {
     engine::Node& enemy = game.node("fight/" + button);
     for (int guard = 0; guard < 60 * 30 && game.load().enemy != result.first; ++guard) {
-      if (enemy.visible() && enemy.button->interactable) game.press(button);
+      if (enemy.visible() && enemy.button->interactable()) game.press(button);
       game.run->frame();
     }
     EXPECT_EQ(game.load().enemy, result.first);

@@ -33,7 +33,7 @@ engine::Node* screen_in_view(PrologueGame& game) {
 }
 
 bool pressable(engine::Node* node) {
-  return node != nullptr && node->visible() && node->button->interactable;
+  return node != nullptr && node->visible() && node->button->interactable();
 }
 
 // The whole road of a new game, played as a player would: taps on the panels and pages, the right choices,

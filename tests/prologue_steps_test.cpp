@@ -77,7 +77,7 @@ TEST(PrologueSteps, OfferButtonsRunWhileTheLinesDoAndOnlyTheLastLeadsOnAtTheEnd)
                                        : game.intro().wiring().button_intro75;
     const auto enabled = [&] {
       std::string s;
-      for (const engine::Node* b : row) s += b->button->interactable ? '1' : '0';
+      for (const engine::Node* b : row) s += b->button->interactable() ? '1' : '0';
       return s;
     };
     const std::string call = "Intro.Intro" + std::to_string(c.panel);

@@ -36,8 +36,8 @@ struct Ink {
 
 Node& add(Node& parent, const std::string& name, Vec2 position, Vec2 size) {
   Node& node = parent.add_child(name);
-  node.position = position;
-  node.size = size;
+  node.set_position(position);
+  node.set_size(size);
   return node;
 }
 
@@ -97,21 +97,22 @@ class SdlScreenshotScene : public SdlScreenshot {
  protected:
   SdlScreenshotScene() : scene_(2) {
     Node& canvas = scene_.canvas();
-    add(canvas, "backdrop", {0, 0}, {1280, 720}).picture = "no_such_backdrop";
+    add(canvas, "backdrop", {0, 0}, {1280, 720}).set_picture("no_such_backdrop");
     Node& start = add(canvas, "start", {-400, 200}, {200, 80});  // view x 140..340, y 120..200
-    start.picture = "no_such_button";
+    start.set_picture("no_such_button");
     start.button.emplace();
-    start.text = TextPart{"Start", 28, {255, 255, 255, 255}, Align::center};
+    start.set_text(TextPart{"Start", 28, {255, 255, 255, 255}, Align::center});
     Node& off = add(canvas, "off", {-100, 200}, {200, 80});  // view x 440..640
-    off.picture = "no_such_button";
-    off.button.emplace().interactable = false;
+    off.set_picture("no_such_button");
+    off.button.emplace();
+    off.set_enabled(false);
     Node& hp = add(canvas, "hp", {0, -200}, {400, 40});  // view x 440..840, y 540..580
-    hp.bar.emplace();
-    hp.bar->set_max(10);
-    hp.bar->set_value(5);
+    hp.add_bar();
+    hp.set_bar_max(10);
+    hp.set_bar_value(5);
     Node& card = add(scene_.overlay(), "card", {500, -250}, {100, 100});  // view x 1090..1190, y 560..660
-    card.picture = "";
-    card.tint = kCard;
+    card.set_picture("");
+    card.set_tint(kCard);
   }
 
   static constexpr Color kCard{20, 200, 20, 255};
@@ -157,10 +158,10 @@ TEST_F(SdlScreenshot, DrawsSpritesFromTheAssetsFolder) {
   SDL_FillRect(sprite.get(), nullptr, SDL_MapRGBA(sprite->format, 0, 0, 255, 255));
   ASSERT_EQ(IMG_SavePNG(sprite.get(), (dir_ / "assets" / "hero.png").c_str()), 0);
   Scene scene(2);
-  add(scene.canvas(), "hero", {0, 0}, {200, 100}).picture = "hero";
+  add(scene.canvas(), "hero", {0, 0}, {200, 100}).set_picture("hero");
   Node& tinted = add(scene.canvas(), "tinted", {300, 0}, {200, 100});
-  tinted.picture = "hero";
-  tinted.tint = {255, 255, 128, 255};
+  tinted.set_picture("hero");
+  tinted.set_tint({255, 255, 128, 255});
 
   const SurfaceHandle shot = take(scene);
   ASSERT_NE(shot, nullptr);
@@ -189,8 +190,8 @@ TEST_F(SdlScreenshot, TintAlphaAndFadeBlendWithWhatIsBehind) {
     SCOPED_TRACE(c.what);
     Scene scene(2);
     Node& panel = add(scene.canvas(), "panel", {0, 0}, {100, 100});
-    panel.picture = c.picture;
-    panel.tint.a = c.tint_alpha;
+    panel.set_picture(c.picture);
+    panel.set_tint({255, 255, 255, c.tint_alpha});
     panel.clip = {"fade_in", c.fade_time, 1, true, true, 0};
     const SurfaceHandle shot = take(scene);
     ASSERT_NE(shot, nullptr);
@@ -205,7 +206,8 @@ class SdlScreenshotText : public SdlScreenshot {
  protected:
   Ink text_ink(const std::string& text, Vec2 size, Align align, int font_size = 32) {
     Scene scene(2);
-    add(scene.canvas(), "label", {0, 0}, size).text = TextPart{text, font_size, {255, 255, 255, 255}, align};
+    add(scene.canvas(), "label", {0, 0}, size)
+        .set_text(TextPart{text, font_size, {255, 255, 255, 255}, align});
     const SurfaceHandle shot = take(scene);
     if (!shot) return {};
     return ink(shot.get(), {0, 0, 1280, 720}, kBackground);

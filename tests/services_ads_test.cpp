@@ -146,7 +146,7 @@ TEST_F(AdsFixture, ARewardedAdRewardsOnceAfterFiveSecondsUpAndNotWhenClosedSoone
 TEST_F(AdsFixture, TheAdScreenTakesEveryPressAndOutlivesItsDestroyedAd) {
   std::string pressed;
   engine::Node& below = engine.scene()->canvas().add_child("below");
-  below.size = {1280, 720};
+  below.set_size({1280, 720});
   below.button.emplace();
   below.button->add_listener([&] { pressed += "below;"; });
   load("coins-2");
@@ -157,7 +157,7 @@ TEST_F(AdsFixture, TheAdScreenTakesEveryPressAndOutlivesItsDestroyedAd) {
   EXPECT_EQ(pressed, "");
   // A card the game opens under the ad goes beneath it.
   engine::Node& card = engine.scene()->overlay().add_child("card");
-  card.size = {1280, 720};
+  card.set_size({1280, 720});
   card.button.emplace();
   card.button->add_listener([&] { pressed += "card;"; });
   result(0)->destroy();

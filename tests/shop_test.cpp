@@ -56,7 +56,7 @@ TEST(ShopTabs, ATabShowsItsShelfAloneAndLooksSelected) {
       const bool selected = i == k;
       EXPECT_EQ(game.shop().wiring().object_shop[i]->active(), selected) << i;
       const Node& tab = *game.shop().wiring().button_shop[i];
-      EXPECT_EQ(tab.button->interactable, !selected) << i;
+      EXPECT_EQ(tab.button->interactable(), !selected) << i;
       EXPECT_EQ(tab.picture, selected ? "card_button" : "shop_tab") << i;
     }
     // The selected tab ignores presses.

@@ -64,7 +64,7 @@ struct PanelStepFixture : ::testing::Test {
   std::string shown(int n) const { return names[n]->text->text + ": " + dialogs[n]->text->text; }
   std::vector<bool> enabled() const {
     std::vector<bool> out;
-    for (const auto* b : buttons) out.push_back(b->button->interactable);
+    for (const auto* b : buttons) out.push_back(b->button->interactable());
     return out;
   }
 };

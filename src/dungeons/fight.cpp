@@ -36,8 +36,8 @@ void Dungeon::enter() {
   for (int n = 0; n < kWaves; ++n) {
     if (engine::Node* slider = wiring_.slider_enemy[at(n)]; slider && slider->bar) {
       const auto hp = static_cast<float>(table_.waves[at(n)].hp);
-      slider->bar->set_max(hp);
-      slider->bar->set_value(hp);
+      slider->set_bar_max(hp);
+      slider->set_bar_value(hp);
     }
     set_active(wiring_.object_enemy[at(n)], n == 0);
   }
@@ -51,7 +51,7 @@ void Dungeon::apply_strike(int wave, int kind) {
   engine::Node* slider = wiring_.slider_enemy[at(wave)];
   if (slider == nullptr || !slider->bar) return;
   const double blow = static_cast<double>(load_.attack) * (outcome == Strike::kCritical ? 2 : 1);
-  slider->bar->set_value(static_cast<float>(slider->bar->value() - blow));
+  slider->set_bar_value(static_cast<float>(slider->bar->value() - blow));
 }
 
 void Dungeon::strike(int wave) {

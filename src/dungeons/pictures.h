@@ -12,7 +12,7 @@ namespace wq::dungeons {
 // Writes only on a change, so renewing the same picture every frame costs nothing.
 inline void show_picture(engine::Node* node, const std::vector<std::string>& pictures, int index) {
   const std::string* picture = ui::picture_at(pictures, index);
-  if (node != nullptr && picture != nullptr && node->picture != *picture) node->picture = *picture;
+  if (node != nullptr && picture != nullptr && node->picture != *picture) node->set_picture(*picture);
 }
 
 inline void set_active(engine::Node* node, bool active) {
@@ -20,7 +20,7 @@ inline void set_active(engine::Node* node, bool active) {
 }
 
 inline void set_interactable(engine::Node* node, bool on) {
-  if (node != nullptr && node->button) node->button->interactable = on;
+  if (node != nullptr && node->button) node->set_enabled(on);
 }
 
 }  // namespace wq::dungeons

@@ -24,7 +24,7 @@ constexpr float kSlotButton = 70;
 constexpr float kItemButton = 68;
 
 void set_text(engine::Node* label, std::string_view text) {
-  if (label != nullptr && label->text) label->text->text = std::string(text);
+  if (label != nullptr && label->text) label->set_text(std::string(text));
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void Dungeon::place_slot(int slot, int icon, engine::Vec2 at) {
   if (node == nullptr) return;
   node->set_active(true);
   show_picture(node, wiring_.sprite_loot, icon);
-  node->position = at;
+  node->set_position(at);
 }
 
 void Dungeon::hide_slot(int slot) { set_active(wiring_.object_loot[static_cast<std::size_t>(slot)], false); }
@@ -88,7 +88,8 @@ void Dungeon::reward_lose() {
   } else if (first_enemy) {
     for (int slot : {kCoinsSlot, kTrophySlot}) {
       hide_slot(slot);
-      if (engine::Node* node = wiring_.object_loot[static_cast<std::size_t>(slot)]) node->position = {0, 0};
+      if (engine::Node* node = wiring_.object_loot[static_cast<std::size_t>(slot)])
+        node->set_position({0, 0});
     }
     place_slot(kItemSlot, kPotionIcon, kMiddle);
     Loot2();
@@ -110,8 +111,8 @@ engine::Node* Dungeon::make_slot_button(int slot, std::string_view name, float s
   if (parent == nullptr) return nullptr;
   engine::Node& button = parent->add_child(std::string(name));
   show_picture(&button, wiring_.sprite_empty, 0);
-  button.size = {size, size};
-  button.position = {0, 0};
+  button.set_size({size, size});
+  button.set_position({0, 0});
   button.button.emplace();
   button.button->add_listener([this, open] { (this->*open)(); }, qualified(std::string(name) + "_card"));
   return &button;

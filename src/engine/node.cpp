@@ -27,11 +27,99 @@ Node::Node(std::string name) : name_(std::move(name)) {}
 Node& Node::add_child(std::string name) {
   auto node = std::make_unique<Node>(std::move(name));
   node->parent_ = this;
-  Node& top = const_cast<Node&>(root());
-  node->serial_ = ++top.last_serial_;
+  node->serial_ = ++root_node().last_serial_;
   children_.push_back(std::move(node));
   tree_changed();
   return *children_.back();
+}
+
+void Node::set_position(Vec2 position) {
+  if (position_ == position) return;
+  position_ = position;
+  changed();
+}
+
+void Node::set_size(Vec2 size) {
+  if (size_ == size) return;
+  size_ = size;
+  changed();
+}
+
+void Node::set_picture(std::string_view picture) {
+  if (picture_ && *picture_ == picture) return;
+  picture_.emplace(picture);
+  changed();
+}
+
+void Node::clear_picture() {
+  if (!picture_) return;
+  picture_.reset();
+  changed();
+}
+
+void Node::set_text(std::string_view text) {
+  if (text_ && text_->text == text) return;
+  if (!text_) text_.emplace();
+  text_->text.assign(text);
+  changed();
+}
+
+void Node::set_text(TextPart part) {
+  if (text_ && *text_ == part) return;
+  text_ = std::move(part);
+  changed();
+}
+
+void Node::clear_text() {
+  if (!text_) return;
+  text_.reset();
+  changed();
+}
+
+void Node::set_tint(Color tint) {
+  if (tint_ == tint) return;
+  tint_ = tint;
+  changed();
+}
+
+void Node::add_bar() {
+  if (bar_) return;
+  bar_.emplace();
+  changed();
+}
+
+void Node::set_bar_max(float max) {
+  if (!bar_) bar_.emplace();
+  const BarPart was = *bar_;
+  bar_->set_max(max);
+  if (bar_->max() != was.max() || bar_->value() != was.value()) changed();
+}
+
+void Node::set_bar_value(float value) {
+  if (!bar_) bar_.emplace();
+  const float was = bar_->value();
+  bar_->set_value(value);
+  if (bar_->value() != was) changed();
+}
+
+void Node::set_bar_fill(Color fill) {
+  if (bar_ && bar_->fill == fill) return;
+  if (!bar_) bar_.emplace();
+  bar_->fill = fill;
+  changed();
+}
+
+void Node::set_input_text(std::string_view text) {
+  if (input_ && input_->text == text) return;
+  if (!input_) input_.emplace();
+  input_->text.assign(text);
+  changed();
+}
+
+void Node::set_enabled(bool enabled) {
+  if (!button || button->interactable_ == enabled) return;
+  button->interactable_ = enabled;
+  changed();
 }
 
 void Node::set_active(bool active) {
@@ -47,9 +135,20 @@ void Node::mark_destroyed() {
 }
 
 void Node::tree_changed() {
-  Node* root = this;
-  while (root->parent_ != nullptr) root = root->parent_;
-  ++root->tree_revision_;
+  Node& top = root_node();
+  ++top.tree_revision_;
+  ++top.drawn_revision_;
+}
+
+void Node::changed() {
+  ++revision_;
+  ++root_node().drawn_revision_;
+}
+
+Node& Node::root_node() {
+  Node* top = this;
+  while (top->parent_ != nullptr) top = top->parent_;
+  return *top;
 }
 
 const Node& Node::root() const {
@@ -59,6 +158,8 @@ const Node& Node::root() const {
 }
 
 std::uint64_t Node::tree_revision() const { return root().tree_revision_; }
+
+std::uint64_t Node::drawn_revision() const { return root().drawn_revision_; }
 
 std::uint64_t Node::last_serial() const { return root().last_serial_; }
 

@@ -21,6 +21,7 @@ struct TextPart {
   Color color{};
   Align align = Align::center;
   VAlign valign = VAlign::middle;
+  friend bool operator==(const TextPart&, const TextPart&) = default;
 };
 
 struct ButtonPart {
@@ -29,8 +30,9 @@ struct ButtonPart {
     std::function<void()> run;
     std::string name;  // what it calls, for the driver's listings
   };
-  // A disabled button stays visible and swallows presses without acting.
-  bool interactable = true;
+  // A disabled button stays visible, drawn dimmed, and swallows presses without acting; set through
+  // Node::set_enabled, which counts the change.
+  bool interactable() const { return interactable_; }
   // Handlers bound by the scene data ("Controller.Handler"); they run first.
   std::vector<std::string> handlers;
   // Listeners added by code, run after the bound handlers in the order added.
@@ -40,6 +42,10 @@ struct ButtonPart {
   int add_listener(std::function<void()> run, std::string name = {});
   void remove_listener(int id);
   void remove_all_listeners() { listeners.clear(); }
+
+ private:
+  friend class Node;
+  bool interactable_ = true;
 };
 
 // A bar keeps its value within 0..max, and the value reads back clamped.
@@ -103,18 +109,44 @@ class Node {
   // Slash-separated names from the root, for messages and the driver.
   std::string path() const;
 
-  Vec2 position;  // centre, as an offset from the parent's centre
-  Vec2 size;
+  // What is drawn reads as plain fields and is written only through the setters below, which count
+  // each change (revision()), so that the window redraws only what changed.
+  const Vec2& position = position_;  // centre, as an offset from the parent's centre
+  const Vec2& size = size_;
+  const std::optional<std::string>& picture = picture_;
+  const std::optional<TextPart>& text = text_;
+  const std::optional<BarPart>& bar = bar_;
+  const std::optional<InputPart>& input = input_;
+  const Color& tint = tint_;
   Vec2 world_position() const;
 
-  std::optional<std::string> picture;
-  std::optional<TextPart> text;
+  // A setter given what the field already holds changes nothing and counts nothing.
+  void set_position(Vec2 position);
+  void set_size(Vec2 size);
+  void set_picture(std::string_view picture);
+  void clear_picture();
+  // The text part is made, with its defaults, when the node has none.
+  void set_text(std::string_view text);
+  void set_text(TextPart part);
+  void clear_text();
+  void set_text_colour(Color colour) { set_text_field(&TextPart::color, colour); }
+  void set_font_size(int size) { set_text_field(&TextPart::font_size, size); }
+  void set_text_align(Align align) { set_text_field(&TextPart::align, align); }
+  void set_text_valign(VAlign valign) { set_text_field(&TextPart::valign, valign); }
+  void set_tint(Color tint);
+  // A bar part at 0 of 1 when the node has none; the setters after it make one too.
+  void add_bar();
+  void set_bar_max(float max);
+  void set_bar_value(float value);
+  void set_bar_fill(Color fill);
+  void set_input_text(std::string_view text);
+  // A node without a button part has nothing to enable.
+  void set_enabled(bool enabled);
+
+  // Its handlers and listeners are not drawn; whether it is enabled is (set_enabled).
   std::optional<ButtonPart> button;
-  std::optional<BarPart> bar;
-  std::optional<InputPart> input;
   // A full-screen backdrop takes presses so that nothing behind it gets them.
   bool blocks_presses = false;
-  Color tint{};
 
   ClipState clip;
   std::vector<std::string> clip_log;
@@ -129,6 +161,10 @@ class Node {
   // (a node added, moved in its siblings, shown, hidden or destroyed), so
   // that what is derived from the tree is rebuilt only when it moved.
   std::uint64_t tree_revision() const;
+  // Counts changes to this node's drawn fields.
+  std::uint64_t revision() const { return revision_; }
+  // Counts every change to what this node's tree draws: its tree revision's and each node's own.
+  std::uint64_t drawn_revision() const;
   // Numbers the nodes of one tree in the order they were made (the root is 0),
   // so a node kept by pointer can be told from a later one at its address.
   std::uint64_t serial() const { return serial_; }
@@ -138,13 +174,31 @@ class Node {
 
  private:
   void tree_changed();
+  void changed();
+  template <class T>
+  void set_text_field(T TextPart::*field, T value) {
+    if (text_ && (*text_).*field == value) return;
+    if (!text_) text_.emplace();
+    (*text_).*field = value;
+    changed();
+  }
+  Node& root_node();
 
   std::string name_;
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   bool active_ = true;
   bool destroyed_ = false;
-  std::uint64_t tree_revision_ = 0;  // kept on the root
+  Vec2 position_;
+  Vec2 size_;
+  std::optional<std::string> picture_;
+  std::optional<TextPart> text_;
+  std::optional<BarPart> bar_;
+  std::optional<InputPart> input_;
+  Color tint_{};
+  std::uint64_t revision_ = 0;
+  std::uint64_t tree_revision_ = 0;   // kept on the root
+  std::uint64_t drawn_revision_ = 0;  // kept on the root
   std::uint64_t serial_ = 0;
   std::uint64_t last_serial_ = 0;  // kept on the root
 };

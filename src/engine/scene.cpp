@@ -100,7 +100,7 @@ void Scene::destroy(Node& node) {
 }
 
 bool Scene::press(Node& node) {
-  if (!node.visible() || !node.button || !node.button->interactable) return false;
+  if (!node.visible() || !node.button || !node.button->interactable()) return false;
   const auto handlers = node.button->handlers;
   std::vector<std::function<void()>> listeners;
   for (const auto& l : node.button->listeners) listeners.push_back(l.run);

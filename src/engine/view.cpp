@@ -119,7 +119,7 @@ std::vector<Node*> reachable_buttons(Scene& scene) {
   std::vector<ViewRect> covers;
   for (std::size_t i = 0; i < takers.size(); ++i) {
     const Node& node = *takers[i].node;
-    if (!node.button || !node.button->interactable || !in_view(scene, node)) continue;
+    if (!node.button || !node.button->interactable() || !in_view(scene, node)) continue;
     covers.clear();
     for (std::size_t j = i + 1; j < takers.size(); ++j) {
       if (meets(takers[j].box, takers[i].box)) covers.push_back(takers[j].box);

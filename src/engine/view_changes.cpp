@@ -49,7 +49,7 @@ void add_node(Digest& d, const Scene& scene, const Node& node) {
     d.add(node.text->color);
     d.add(static_cast<std::uint64_t>(node.text->align) * 4 + static_cast<std::uint64_t>(node.text->valign));
   }
-  if (node.button) d.add(static_cast<std::uint64_t>(node.button->interactable ? 1 : 2));
+  if (node.button) d.add(static_cast<std::uint64_t>(node.button->interactable() ? 1 : 2));
   if (node.bar) {
     d.add(node.bar->value());
     d.add(node.bar->max());

@@ -18,9 +18,8 @@ constexpr engine::Vec2 kCloseAlone{0, -200};
 
 void fill(engine::Node* node, int32_t max, int32_t value) {
   if (node == nullptr) return;
-  if (!node->bar) node->bar.emplace();
-  node->bar->set_max(static_cast<float>(max));
-  node->bar->set_value(static_cast<float>(value));
+  node->set_bar_max(static_cast<float>(max));
+  node->set_bar_value(static_cast<float>(value));
 }
 
 int whole_seconds(float seconds) { return static_cast<int>(seconds); }

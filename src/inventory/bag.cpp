@@ -38,8 +38,8 @@ bool Inventory::put_in_bag(const items::Item& item) {
   --empty_bag_;
 
   engine::Node& icon = bag_panel()->add_child(std::string(item.id));
-  if (const std::string* sprite = ui::picture_at(wiring_.sprite_item, item.number)) icon.picture = *sprite;
-  icon.size = kCellSize;
+  if (const std::string* sprite = ui::picture_at(wiring_.sprite_item, item.number)) icon.set_picture(*sprite);
+  icon.set_size(kCellSize);
   icon.button.emplace();
   // Behind the last bag icon, ahead of every placeholder.
   const auto at = std::min(static_cast<std::size_t>(has_bag_ - 1), item_.size());
@@ -55,11 +55,11 @@ bool Inventory::put_in_bag(const items::Item& item) {
 void Inventory::Add_empty() {
   --empty_bag_;
   engine::Node& cell = bag_panel()->add_child(std::string(kPlaceholderName));
-  if (const std::string* sprite = ui::picture_at(wiring_.sprite_empty, 0)) cell.picture = *sprite;
-  cell.size = kCellSize;
+  if (const std::string* sprite = ui::picture_at(wiring_.sprite_empty, 0)) cell.set_picture(*sprite);
+  cell.set_size(kCellSize);
   item_.push_back(&cell);
   cell.button.emplace();
-  cell.button->interactable = false;
+  cell.set_enabled(false);
 }
 
 void Inventory::Destroy_empty() {
@@ -75,7 +75,7 @@ void Inventory::Sort() {
   if (item_.size() != kBagCells)
     context_.engine.log().error("the bag holds " + std::to_string(item_.size()) + " cells, not 16");
   for (std::size_t i = 0; i < item_.size() && i < kBagCells; ++i)
-    item_[i]->position = {kColumnX[i % 4], kRowY[i / 4]};
+    item_[i]->set_position({kColumnX[i % 4], kRowY[i / 4]});
   // Drawing order follows the cells.
   for (engine::Node* cell : item_) cell->move_to_last();
 

@@ -29,9 +29,9 @@ void Inventory::put_on(const items::WornKey& key) {
 
   engine::Node& icon = equip_panel()->add_child(std::string(key.key));
   const auto number = static_cast<std::size_t>(item->number);
-  if (number < wiring_.sprite_item.size()) icon.picture = wiring_.sprite_item[number];
-  icon.size = kSlotIconSize;
-  icon.position = slot->position;
+  if (number < wiring_.sprite_item.size()) icon.set_picture(wiring_.sprite_item[number]);
+  icon.set_size(kSlotIconSize);
+  icon.set_position(slot->position);
   icon.button.emplace();
   icon.button->add_listener([this, &key, node = &icon] { select_worn_item(key, node); },
                             "Inventory.Select_worn_" + std::string(key.key));
@@ -47,9 +47,9 @@ void Inventory::Equip_empty(int index) {
   // Nothing is bound to an empty slot: pressing it does nothing.
   engine::Node& icon = equip_panel()->add_child(std::string(slot->empty_icon));
   const auto at = static_cast<std::size_t>(index);
-  if (at < wiring_.sprite_equip.size()) icon.picture = wiring_.sprite_equip[at];
-  icon.size = kSlotIconSize;
-  icon.position = slot->position;
+  if (at < wiring_.sprite_equip.size()) icon.set_picture(wiring_.sprite_equip[at]);
+  icon.set_size(kSlotIconSize);
+  icon.set_position(slot->position);
   icon.button.emplace();
   place_slot_icon(index, icon);
 }

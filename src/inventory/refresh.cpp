@@ -15,19 +15,18 @@ constexpr int kSuitNumber = 44;
 
 void set_text(engine::Node* node, std::string text) {
   if (node == nullptr) return;
-  if (!node->text) node->text.emplace();
-  node->text->text = std::move(text);
+  node->set_text(std::move(text));
 }
 
 void set_picture(engine::Node* node, const std::vector<std::string>& pictures, std::size_t index) {
   if (node != nullptr && index < pictures.size() && node->picture != pictures[index])
-    node->picture = pictures[index];
+    node->set_picture(pictures[index]);
 }
 
 void set_enabled(engine::Node* node, bool enabled) {
   if (node == nullptr) return;
   if (!node->button) node->button.emplace();
-  node->button->interactable = enabled;
+  node->set_enabled(enabled);
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ constexpr float kIconGap = 4;
 
 void mark_bar(engine::Node& bar, BarKind kind) {
   const BarLook& look = kLooks[static_cast<int>(kind)];
-  if (!bar.bar) bar.bar.emplace();
-  bar.bar->fill = look.fill;
+  if (!bar.bar) bar.add_bar();
+  bar.set_bar_fill(look.fill);
   const float side = std::max(kIconMin, bar.size.y * kIconScale);
-  add(bar, "icon", {-(bar.size.x + side) / 2 - kIconGap, 0}, {side, side}).picture = look.icon;
-  add(bar, "frame", {0, 0}, bar.size).picture = "bar_frame";
+  add(bar, "icon", {-(bar.size.x + side) / 2 - kIconGap, 0}, {side, side}).set_picture(look.icon);
+  add(bar, "frame", {0, 0}, bar.size).set_picture("bar_frame");
 }
 
 }  // namespace wq::scenes

@@ -58,7 +58,7 @@ std::string qualified(const char* owner, std::string_view handler) {
 
 Node& add_screen(Scene& scene, std::string name, Vec2 at, const std::string& picture) {
   Node& screen = add(scene.canvas(), std::move(name), at, kScreenSize);
-  screen.picture = picture;
+  screen.set_picture(picture);
   return screen;
 }
 
@@ -84,7 +84,7 @@ void build_pages(Scene& scene, const Chapter1Sprites& sprites, ch1::Chapter1Wiri
     Node& page = add_screen(scene, "ch1_page_" + std::to_string(n), ch1::page_position(n),
                             sprites.pages[static_cast<std::size_t>(n)]);
     add_tap(scene, page, kPageLeadsTo[n]);
-    add(page, "next_hint", kNextHintAt, kNextHintSize).picture = sprites.next_hint;
+    add(page, "next_hint", kNextHintAt, kNextHintSize).set_picture(sprites.next_hint);
     w.fade_insert.push_back(&page);
   }
 }
@@ -96,12 +96,12 @@ void build_story_panels(Scene& scene, const Chapter1Sprites& sprites, Chapter1Sc
     Node& panel =
         add_screen(scene, "ch1_story_" + std::to_string(n), at, sprites.panels[static_cast<std::size_t>(n)]);
     Node& tap = add_tap(scene, panel, "Story" + std::to_string(n));
-    add(panel, "dialog_box", kDialogue.box_at, kDialogue.box_size).picture = sprites.dialog_box;
+    add(panel, "dialog_box", kDialogue.box_at, kDialogue.box_size).set_picture(sprites.dialog_box);
     w.nameStory.push_back(&add_label(panel, "name", kDialogue.name_at, kDialogue.name_size,
                                      kDialogue.name_font, engine::Align::left));
     Node& line = add_label(panel, "dialog", kDialogue.line_at, kDialogue.line_size, kDialogue.line_font,
                            engine::Align::left);
-    line.text->valign = engine::VAlign::top;
+    line.set_text_valign(engine::VAlign::top);
     w.dialogStory.push_back(&line);
     w.fade_story.push_back(&panel);
     if (n == 13) out.reward.next = &tap;
@@ -193,8 +193,8 @@ void build_events(Scene& scene, const Chapter1Sprites& sprites, Chapter1Screens&
 // Dims the panel under a window, its line included.
 void add_shade(Node& overlay) {
   Node& shade = add(overlay, "shade", {0, 0}, kScreenSize);
-  shade.picture = "";
-  shade.tint = kShade;
+  shade.set_picture("");
+  shade.set_tint(kShade);
 }
 
 // Over the panel of the boss's fall: the System's message and the two reward slots.
@@ -204,16 +204,16 @@ void build_reward_overlay(Scene& scene, const Chapter1Sprites& sprites, Chapter1
   overlay.set_active(false);
   out.reward.window = &overlay;
   add_shade(overlay);
-  add(overlay, "window", {0, 0}, {600, 520}).picture = sprites.reward_window;
+  add(overlay, "window", {0, 0}, {600, 520}).set_picture(sprites.reward_window);
   w.text_reward[0] = &add_label(overlay, "title", {0, 215}, {500, 50}, 32);
   Node& message = add_label(overlay, "message", {0, 110}, {520, 130}, 24);
-  message.text->valign = engine::VAlign::top;
+  message.set_text_valign(engine::VAlign::top);
   w.text_reward[1] = &message;
   for (std::size_t i = 0; i < 2; ++i) {
     const Vec2 at{i == 0 ? -60.0F : 60.0F, -40};
     w.object_loot[i] = &add(overlay, "loot_" + std::to_string(i), at, {70, 70});
     // Drawn above the slot made in the holder, and takes no presses.
-    add(overlay, "loot_icon_" + std::to_string(i), at, {56, 56}).picture = sprites.pictures.sprite_loot[i];
+    add(overlay, "loot_icon_" + std::to_string(i), at, {56, 56}).set_picture(sprites.pictures.sprite_loot[i]);
   }
   Node& leave =
       add_captioned(overlay, "Reward_false", {0, -190}, {360, 64}, sprites.window_button, &w.text_reward[2]);
@@ -228,10 +228,10 @@ void build_end_screen(Scene& scene, const Chapter1Sprites& sprites, Chapter1Scre
   overlay.set_active(false);
   out.exit.window = &overlay;
   add_shade(overlay);
-  add(overlay, "window", {0, 0}, {680, 540}).picture = sprites.end_window;
+  add(overlay, "window", {0, 0}, {680, 540}).set_picture(sprites.end_window);
   w.text_exit[0] = &add_label(overlay, "title", {0, 225}, {560, 50}, 32);
   Node& message = add_label(overlay, "message", {0, 60}, {600, 250}, 24);
-  message.text->valign = engine::VAlign::top;
+  message.set_text_valign(engine::VAlign::top);
   w.text_exit[1] = &message;
   Node& site =
       add_captioned(overlay, "Handler_site", {-160, -200}, {280, 64}, sprites.window_button, &w.text_exit[2]);

@@ -46,13 +46,13 @@ Node& add_reward_panel(engine::Scene& scene, Node& panel, const dungeons::Dungeo
   // The backdrop keeps presses from the fight behind the panel.
   Node& reward = add(panel, fmt::format("{}_reward", table.controller), {0, 0},
                      {engine::kViewWidth, engine::kViewHeight});
-  reward.picture = sprites.reward_backdrop;
+  reward.set_picture(sprites.reward_backdrop);
   reward.blocks_presses = true;
   reward.set_active(false);
   w.object_reward[0] = &reward;
 
   Node& box = add(reward, "reward_panel", {0, 0}, kRewardPanelSize);
-  box.picture = sprites.reward_panel;
+  box.set_picture(sprites.reward_panel);
   w.text_reward[0] = &add_label(box, "reward_title", kTitleAt, kTitleSize, 26);
   w.text_reward[1] = &add_label(box, "reward_body", kBodyAt, kBodySize, 22);
   for (std::size_t slot = 0; slot < w.object_loot.size(); ++slot) {
@@ -61,9 +61,9 @@ Node& add_reward_panel(engine::Scene& scene, Node& panel, const dungeons::Dungeo
     w.object_loot[slot] = &node;
   }
   Node& exit = add(box, std::string(table.exit), kExitAt, kExitSize);
-  exit.picture = sprites.reward_exit;
+  exit.set_picture(sprites.reward_exit);
   scene.bind(exit, "Game.Map0");
-  exit.button->interactable = false;
+  exit.set_enabled(false);
   w.button_reward[0] = &exit;
   w.text_reward[2] = &add_label(exit, "reward_exit_caption", {0, 0}, kExitSize, 22);
   return reward;
@@ -80,14 +80,14 @@ dungeons::Wiring build_dungeon_fight(engine::Scene& scene, Node& panel, const du
 
   for (std::size_t n = 0; n < dungeons::kWaves; ++n) {
     Node& enemy = add(panel, fmt::format("{}{}_start", table.wave_prefix, n), kEnemyAt, kEnemySize);
-    enemy.picture = sprites.enemies[n];
+    enemy.set_picture(sprites.enemies[n]);
     scene.bind(enemy, routine(table, fmt::format("{}{}_start", table.wave_prefix, n)));
-    enemy.button->interactable = false;
+    enemy.set_enabled(false);
     enemy.set_active(false);
     w.object_enemy[n] = &enemy;
     Node& bar = add(enemy, "enemy_bar", kBarAt, kBarSize);
-    bar.picture = sprites.bar;
-    bar.tint = kBarTint;
+    bar.set_picture(sprites.bar);
+    bar.set_tint(kBarTint);
     mark_bar(bar, BarKind::health);
     w.slider_enemy[n] = &bar;
     w.image_atk[n] = &add(enemy, "strike", kStrikeAt, kStrikeSize);
@@ -96,7 +96,7 @@ dungeons::Wiring build_dungeon_fight(engine::Scene& scene, Node& panel, const du
 
   // Pressed once per run: the press hides it, the panel's entry clip shows it again.
   Node& enter = add(panel, std::string(table.enter), kEnterAt, kEnterSize);
-  enter.picture = sprites.enter;
+  enter.set_picture(sprites.enter);
   const SceneActions::Names toggle = actions.show_and_hide(enter);
   scene.bind(enter, routine(table, "Dung_enemy0_true"));
   scene.bind(enter, toggle.hide);

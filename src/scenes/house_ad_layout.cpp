@@ -33,7 +33,7 @@ ads::AwardWiring build_gift_chooser(engine::Scene& scene, Node& gift_choice, con
     w.btn_reward[i] = option;
     if (option == nullptr) continue;
     Node& mark = add(*option, "mark", {0, 0}, {option->size.x + 16, option->size.y + 16});
-    mark.picture = sprites.mark;
+    mark.set_picture(sprites.mark);
     w.obj_reward[i] = &mark;
   }
   if (Node* take = gift_choice.find("Exit"); take != nullptr) {

@@ -11,14 +11,13 @@ using engine::Vec2;
 
 Node& add_screen(engine::Scene& scene, std::string name, Vec2 at, const std::string& picture) {
   Node& screen = add(scene.canvas(), std::move(name), at, {engine::kViewWidth, engine::kViewHeight});
-  screen.picture = picture;
+  screen.set_picture(picture);
   return screen;
 }
 
 void add_caption(Node& button, int font_size) {
-  button.text.emplace();
-  button.text->font_size = font_size;
-  button.text->color = kInk;
+  button.set_font_size(font_size);
+  button.set_text_colour(kInk);
 }
 
 Node& add_back_button(engine::Scene& scene, Node& screen, const HubSprites& sprites, HubScreens& out,

@@ -14,17 +14,16 @@ constexpr Vec2 kPanelSize{900, 580};
 // A panel over the status screen on a backdrop that takes the presses meant for what lies behind it.
 Node& over_screen(Node& screen, std::string name, const HubSprites& sprites) {
   Node& backdrop = add(screen, std::move(name), {0, 0}, {engine::kViewWidth, engine::kViewHeight});
-  backdrop.picture = sprites.backdrop;
+  backdrop.set_picture(sprites.backdrop);
   backdrop.blocks_presses = true;
   backdrop.set_active(false);
-  add(backdrop, "panel", {0, 0}, kPanelSize).picture = sprites.panel;
+  add(backdrop, "panel", {0, 0}, kPanelSize).set_picture(sprites.panel);
   return backdrop;
 }
 
 Node& labelled(Node& parent, std::string name, Vec2 at, const std::string& picture) {
   Node& button = add_button(parent, std::move(name), at, {340, 70}, picture);
-  button.text.emplace();
-  button.text->font_size = 24;
+  button.set_font_size(24);
   return button;
 }
 
@@ -57,7 +56,7 @@ void build_reset(engine::Scene& scene, const HubSprites& sprites, Node& screen, 
   w.object_reset[0] = &reset;
   w.text_reset[0] = &add_label(reset, "title", {0, 230}, {800, 60}, 36);
   Node& text = add_label(reset, "text", {0, 40}, {820, 260}, 24);
-  text.text->valign = engine::VAlign::top;
+  text.set_text_valign(engine::VAlign::top);
   w.text_reset[1] = &text;
   Node& watch = labelled(reset, "Handler_watchad", {0, -190}, sprites.pictures.sprite_button[1]);
   bind_ad_button(scene, watch, "stats");

@@ -31,7 +31,7 @@ Node& title(Node& parent) { return add_label(parent, "title", kTitleAt, kTitleSi
 
 Node& body(Node& parent, Vec2 at, Vec2 size) {
   Node& text = add_label(parent, "text", at, size, kBodyFont);
-  text.text->valign = engine::VAlign::top;
+  text.set_text_valign(engine::VAlign::top);
   return text;
 }
 
@@ -39,8 +39,7 @@ Node& body(Node& parent, Vec2 at, Vec2 size) {
 Node& labelled(Node& parent, std::string name, Vec2 at, Vec2 size, const std::string& picture,
                int font = 26) {
   Node& button = add_button(parent, std::move(name), at, size, picture);
-  button.text.emplace();
-  button.text->font_size = font;
+  button.set_font_size(font);
   return button;
 }
 
@@ -55,7 +54,7 @@ void build_settings(engine::Scene& scene, const HubSprites& sprites, HubScreens&
     Node& button = labelled(screen, fmt::format("Lang_{}", kLanguages[i][0]),
                             {-420.0F + 280.0F * static_cast<float>(i), -110}, {240, 70},
                             sprites.pictures.sprite_button[0]);
-    button.text->text = kLanguages[i][1];
+    button.set_text(kLanguages[i][1]);
     scene.bind(button, fmt::format("Game.Lang_{}", kLanguages[i][0]));
     w.image_action0[i] = &button;
   }
@@ -107,10 +106,10 @@ void build_board(engine::Scene& scene, const HubSprites& sprites, HubScreens& ou
   // Outside the four panels, so it shows while a card is open: in the header band, clear of a card's close
   // button, and drawn as the board's other buttons.
   Node& back = add_back_button(scene, screen, sprites, out);
-  back.position = kBoardBackAt;
-  back.size = kBoardBackSize;
-  back.picture = sprites.button;
-  back.text->color = kLight;
+  back.set_position(kBoardBackAt);
+  back.set_size(kBoardBackSize);
+  back.set_picture(sprites.button);
+  back.set_text_colour(kLight);
 }
 
 void build_gate(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
@@ -121,7 +120,7 @@ void build_gate(engine::Scene& scene, const HubSprites& sprites, HubScreens& out
   Node& enter =
       labelled(screen, "Handler_chapter1", {-180, -250}, {300, 80}, sprites.pictures.sprite_button[0]);
   scene.bind(enter, "Game.Handler_chapter1");
-  enter.button->interactable = false;
+  enter.set_enabled(false);
   Node& back = labelled(screen, "Map0", {180, -250}, {300, 80}, sprites.pictures.sprite_button[1]);
   scene.bind(back, "Game.Map0");
   w.button_action2 = {&enter, &back};
@@ -162,10 +161,10 @@ void build_gift_choice(engine::Scene& scene, const HubSprites& sprites, HubScree
   Node& coins_box =
       add_button(options, "Reward0", {-150, -50}, {140, 200}, sprites.pictures.sprite_reward[0]);
   Node& coins = add(options, "coins", {-150, -30}, {68, 68});
-  coins.picture = sprites.coins;
+  coins.set_picture(sprites.coins);
   w.text_action5[3] = &add_label(coins, "label", {0, -70}, {140, 50}, kOptionFont);
   Node& scroll = add_button(options, "Reward1", {0, -50}, {140, 200}, sprites.pictures.sprite_reward[0]);
-  add(scroll, "picture", {0, 20}, {68, 68}).picture = sprites.scroll;
+  add(scroll, "picture", {0, 20}, {68, 68}).set_picture(sprites.scroll);
   w.text_action5[4] = &add_label(scroll, "label", {0, -50}, {140, 50}, kOptionFont);
   Node& chest = add_button(options, "Reward2", {150, -50}, {140, 200}, sprites.pictures.sprite_reward[0]);
   w.image_action5[0] = &add(chest, "picture", {0, 20}, {68, 68});

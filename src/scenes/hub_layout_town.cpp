@@ -36,8 +36,7 @@ void build_map(engine::Scene& scene, const HubSprites& sprites, HubScreens& out)
   w.text_lvl[0] = &add_label(map, "level", {-520, -20}, {160, 40}, 26);
   for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
     Node& place = add_button(map, kPlaces[i].name, kPlaces[i].at, kPlaceSize, sprites.place_button);
-    place.text.emplace();
-    place.text->font_size = 26;
+    place.set_font_size(26);
     scene.bind(place, kPlaces[i].handler);
     w.text_map0[i] = &place;
   }
@@ -45,7 +44,7 @@ void build_map(engine::Scene& scene, const HubSprites& sprites, HubScreens& out)
   Node& to_gate = add(map, "marker_gate", {-140, -95}, {50, 50});
   Node& to_home = add(map, "marker_home", {-260, 215}, {50, 50});
   for (Node* marker : {&to_gate, &to_home}) {
-    marker->picture = sprites.marker;
+    marker->set_picture(sprites.marker);
     marker->set_active(false);
   }
   w.object_map0 = {&to_gate, &to_home};
@@ -87,7 +86,7 @@ void build_locations(engine::Scene& scene, const HubSprites& sprites, HubScreens
                                        kDialogue.name_font, engine::Align::left);
     Node& line = add_label(screen, "line", kDialogue.line_at, kDialogue.line_size, kDialogue.line_font,
                            engine::Align::left);
-    line.text->valign = engine::VAlign::top;
+    line.set_text_valign(engine::VAlign::top);
     w.dialogLocation[index] = &line;
     // Leaving ends the talk, so the next place starts from its first line.
     add_back_button(scene, screen, sprites, out, "Game.Leave_location");
@@ -105,8 +104,7 @@ void build_prompt(engine::Scene& scene, const HubSprites& sprites, int n, hub::N
   Node& refuse = add_button(screen, "Map0", {250, -60}, {420, 80}, sprites.button);
   scene.bind(refuse, "Game.Map0");
   for (Node* label : {&enter, &refuse}) {
-    label->text.emplace();
-    label->text->font_size = 28;
+    label->set_font_size(28);
   }
   labels = {&enter, &refuse};
 }
@@ -122,7 +120,7 @@ void build_dungeons(engine::Scene& scene, const HubSprites& sprites, HubScreens&
     (*pictures[i])[0] = &add(screen, "hero", {-450, -60}, kPortraitSize);
     // The level on the shield it has on the status screen.
     Node& level = add_label(screen, "level", {-580, 300}, {84, 94}, 26);
-    level.picture = sprites.level_shield;
+    level.set_picture(sprites.level_shield);
     w.text_lvl[i + 1] = &level;
     add_bars(screen, {-330, 322}, w.sliderH_dung[i], w.sliderM_dung[i], w.sliderE_dung[i]);
     out.dungeon_back[i] = &add_back_button(scene, screen, sprites, out);

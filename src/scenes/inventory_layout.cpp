@@ -49,7 +49,7 @@ InventoryScreen build_inventory_screen(engine::Scene& scene) {
   StatusLabels& labels = out.labels;
 
   Node& screen = add(scene.canvas(), "status_screen", kStatusScreenPosition, kScreenSize);
-  screen.picture = sprites.screen;
+  screen.set_picture(sprites.screen);
   w.canvas_inventory[0] = &screen;
 
   labels.hero_name = &add_label(screen, "hero_name", kHeroNameAt, {400, 40}, 28);
@@ -60,13 +60,13 @@ InventoryScreen build_inventory_screen(engine::Scene& scene) {
 
   // The characteristics view is what a player sees first: the toggle's first press shows the equipment.
   Node& equip_view = add(screen, "equip_view", kViewAt, kViewSize);
-  equip_view.picture = sprites.equip_view;
+  equip_view.set_picture(sprites.equip_view);
   equip_view.set_active(false);
   w.object_equip[0] = &equip_view;
   w.canvas_inventory[1] = &add(equip_view, "equip_panel", kEquipPanelAt, {});
 
   Node& stats_view = add(screen, "stats_view", kViewAt, kViewSize);
-  stats_view.picture = sprites.stats_view;
+  stats_view.set_picture(sprites.stats_view);
   w.object_stats[0] = &stats_view;
   constexpr int kFreePoints = 4;
   for (int row = 0; row < 5; ++row) {
@@ -92,7 +92,7 @@ InventoryScreen build_inventory_screen(engine::Scene& scene) {
   for (std::size_t i = 0; i < w.text_data.size(); ++i)
     w.text_data[i] = &add_label(screen, kDerivedNames[i], {kDerivedX[i], kDerivedY}, {170, 40}, 20);
 
-  add(screen, "bag_frame", kBagFrameAt, kBagFrameSize).picture = sprites.bag_frame;
+  add(screen, "bag_frame", kBagFrameAt, kBagFrameSize).set_picture(sprites.bag_frame);
   // Only cells under the bag panel: their sibling order is their drawing order.
   w.canvas_inventory[2] = &add(screen, "bag_panel", kBagPanelAt, {});
   return out;

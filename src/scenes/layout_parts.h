@@ -12,24 +12,25 @@ namespace wq::scenes {
 
 inline engine::Node& add(engine::Node& parent, std::string name, engine::Vec2 at, engine::Vec2 size) {
   engine::Node& node = parent.add_child(std::move(name));
-  node.position = at;
-  node.size = size;
+  node.set_position(at);
+  node.set_size(size);
   return node;
 }
 
 inline engine::Node& add_label(engine::Node& parent, std::string name, engine::Vec2 at, engine::Vec2 size,
                                int font_size, engine::Align align = engine::Align::center) {
   engine::Node& node = add(parent, std::move(name), at, size);
-  node.text.emplace();
-  node.text->font_size = font_size;
-  node.text->align = align;
+  engine::TextPart text;
+  text.font_size = font_size;
+  text.align = align;
+  node.set_text(std::move(text));
   return node;
 }
 
 inline engine::Node& add_button(engine::Node& parent, std::string name, engine::Vec2 at, engine::Vec2 size,
                                 std::string picture) {
   engine::Node& node = add(parent, std::move(name), at, size);
-  node.picture = std::move(picture);
+  node.set_picture(std::move(picture));
   node.button.emplace();
   return node;
 }

@@ -27,7 +27,7 @@ constexpr Vec2 kOfferSize{300, 90};
 
 Node& add_screen(engine::Scene& scene, std::string name, Vec2 at, std::string picture) {
   Node& screen = add(scene.canvas(), std::move(name), at, kScreenSize);
-  screen.picture = std::move(picture);
+  screen.set_picture(std::move(picture));
   return screen;
 }
 
@@ -43,8 +43,7 @@ Node& add_bound_button(engine::Scene& scene, Node& parent, std::string_view hand
 Node& add_labelled_button(engine::Scene& scene, Node& parent, std::string_view handler, Vec2 at, Vec2 size,
                           std::string picture, int font_size = 26) {
   Node& node = add_bound_button(scene, parent, handler, at, size, std::move(picture));
-  node.text.emplace();
-  node.text->font_size = font_size;
+  node.set_font_size(font_size);
   return node;
 }
 
@@ -56,7 +55,7 @@ Node& add_tap_button(engine::Scene& scene, Node& screen, std::string_view handle
 
 Node& add_unbound_button(Node& parent, std::string name, Vec2 at, Vec2 size, std::string picture) {
   Node& node = add_button(parent, std::move(name), at, size, std::move(picture));
-  node.button->interactable = false;
+  node.set_enabled(false);
   return node;
 }
 
@@ -66,7 +65,7 @@ void build_language_screen(engine::Scene& scene, const PrologueSprites& sprites)
   for (std::size_t i = 0; i < std::size(kHandlers); ++i) {
     const float y = 165 - 110 * static_cast<float>(i);
     Node& b = add_labelled_button(scene, screen, kHandlers[i], {0, y}, {420, 90}, sprites.choice_button, 30);
-    b.text->text = std::string(prologue::kLanguageNames[i]);
+    b.set_text(std::string(prologue::kLanguageNames[i]));
   }
 }
 
@@ -78,12 +77,12 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
                              sprites.panels[static_cast<std::size_t>(n)]);
     w.fade_intro.push_back(&panel);
     Node& tap = add_tap_button(scene, panel, id);
-    add(panel, "dialog_box", kDialogue.box_at, kDialogue.box_size).picture = sprites.dialog_box;
+    add(panel, "dialog_box", kDialogue.box_at, kDialogue.box_size).set_picture(sprites.dialog_box);
     w.nameIntro.push_back(&add_label(panel, "name", kDialogue.name_at, kDialogue.name_size,
                                      kDialogue.name_font, engine::Align::left));
     Node& line = add_label(panel, "dialog", kDialogue.line_at, kDialogue.line_size, kDialogue.line_font,
                            engine::Align::left);
-    line.text->valign = engine::VAlign::top;
+    line.set_text_valign(engine::VAlign::top);
     w.dialogIntro.push_back(&line);
     if (n < 73 || n > 75) continue;
     Nodes& row = *offers[static_cast<std::size_t>(n - 73)];
@@ -91,7 +90,7 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
     // Panel 73 leads to the reward offer with [1]; 74 and 75 lead on with [2], and their [1] is never on.
     if (n == 73) {
       Node& offer = add_bound_button(scene, panel, "Action1", kOfferAt[1], kOfferSize, sprites.offers[0]);
-      offer.button->interactable = false;
+      offer.set_enabled(false);
       row.push_back(&offer);
       continue;
     }
@@ -101,7 +100,7 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
     row.push_back(&unused);
     Node& on = add_bound_button(scene, panel, n == 74 ? "Action4" : "Fight", kOfferAt[2], kOfferSize,
                                 sprites.offers[static_cast<std::size_t>(n - 73)]);
-    on.button->interactable = false;
+    on.set_enabled(false);
     row.push_back(&on);
   }
 }
@@ -167,7 +166,7 @@ void build_events(engine::Scene& scene, const PrologueSprites& sprites, prologue
         labels.push_back(&b);
         if (n != 1) continue;
         // Locked by the ad's cool-down from the start.
-        b.button->interactable = false;
+        b.set_enabled(false);
         w.button_event1.push_back(&b);
       }
     }
@@ -213,7 +212,7 @@ void build_notices(engine::Scene& scene, const PrologueSprites& sprites, prologu
     const float x = -450 + 300 * static_cast<float>(i);
     Node& b = add_labelled_button(scene, settings, kSettings[i], {x, 90}, {260, 90},
                                   sprites.language_button[0], 26);
-    b.text->text = std::string(prologue::kLanguageNames[i]);
+    b.set_text(std::string(prologue::kLanguageNames[i]));
     w.imagebutton_setting.push_back(&b);
   }
   w.spritebutton_setting = sprites.language_button;
@@ -227,7 +226,7 @@ void build_notices(engine::Scene& scene, const PrologueSprites& sprites, prologu
   w.text_action1.push_back(&add_body(offer));
   Node& accept =
       add_labelled_button(scene, offer, "ShowAd", {-220, -260}, kNoticeButtonSize, sprites.choice_button);
-  accept.button->interactable = false;
+  accept.set_enabled(false);
   w.button_action1.push_back(&accept);
   w.text_action1.push_back(&accept);
   w.text_action1.push_back(
@@ -261,9 +260,9 @@ void build_fight(engine::Scene& scene, const PrologueSprites& sprites, PrologueS
   for (std::size_t n = 0; n < 2; ++n) {
     const std::string start = "Enemy" + std::to_string(n) + "_start";
     Node& enemy = add(screen, start, {0, 70}, {340, 340});
-    enemy.picture = sprites.enemies[n];
+    enemy.set_picture(sprites.enemies[n]);
     scene.bind(enemy, "Fight." + start);
-    enemy.button->interactable = false;
+    enemy.set_enabled(false);
     enemy.set_active(false);
     f.object_enemy.push_back(&enemy);
     Node& bar = add(enemy, "enemy_health", {0, 195}, {320, 22});

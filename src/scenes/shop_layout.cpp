@@ -61,7 +61,7 @@ ShopScreen build_shop_screen(engine::Scene& scene, Node& status_screen) {
   out.open_label = &add_button_label(open, "shop_label");
 
   Node& panel = add(status_screen, "shop_panel", kPanelAt, kPanelSize);
-  panel.picture = sprites.panel;
+  panel.set_picture(sprites.panel);
   panel.blocks_presses = true;
   panel.set_active(false);
   w.panel = &panel;
@@ -71,7 +71,7 @@ ShopScreen build_shop_screen(engine::Scene& scene, Node& status_screen) {
     const bool selected = k == 0;
     Node& tab = add_bound_button(scene, panel, kTabNames[k], {kTabX[k], kTabY}, kTabSize,
                                  w.button[selected ? shop::kSelectedPicture : shop::kIdleTabPicture]);
-    tab.button->interactable = !selected;
+    tab.set_enabled(!selected);
     w.button_shop[k] = &tab;
     out.tab_labels[k] = &add_button_label(tab, "tab_label");
 

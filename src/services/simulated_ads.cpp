@@ -51,12 +51,11 @@ constexpr engine::Color kCloseInk{30, 30, 30, 255};
 engine::Node& add_label(engine::Node& parent, std::string name, engine::Vec2 at, int size, std::string text,
                         engine::Color colour) {
   engine::Node& label = parent.add_child(std::move(name));
-  label.position = at;
-  label.size = {1000, 60};
-  label.text.emplace();
-  label.text->text = std::move(text);
-  label.text->font_size = size;
-  label.text->color = colour;
+  label.set_position(at);
+  label.set_size({1000, 60});
+  label.set_text(std::move(text));
+  label.set_font_size(size);
+  label.set_text_colour(colour);
   return label;
 }
 
@@ -153,22 +152,21 @@ void SimulatedAds::show(SimAd& ad, std::function<void(const AdReward&)> on_rewar
   journal_.push_back("show " + ad.unit());
   showing_ = {ad.unit(), std::move(on_reward), 0};
   engine::Node& screen = scene->overlay().add_child("ad_screen");
-  screen.size = {engine::kViewWidth, engine::kViewHeight};
-  screen.picture = "sim_ad_page";
-  screen.tint = kAsDrawn;
+  screen.set_size({engine::kViewWidth, engine::kViewHeight});
+  screen.set_picture("sim_ad_page");
+  screen.set_tint(kAsDrawn);
   screen.blocks_presses = true;
   screen.button.emplace();
   add_label(screen, "ad_title", {0, 120}, 40, "Advertisement", kInk);
   add_label(screen, "ad_unit", {0, 20}, 32, ad.unit(), kInk);
   engine::Node& close = screen.add_child("ad_close");
-  close.position = {560, 300};
-  close.size = {120, 80};
-  close.picture = "sim_ad_close";
-  close.tint = kAsDrawn;
-  close.text.emplace();
-  close.text->text = std::string(1, 'X');  // GCC 12 misreads assigning a literal here at -O3
-  close.text->font_size = 40;
-  close.text->color = kCloseInk;
+  close.set_position({560, 300});
+  close.set_size({120, 80});
+  close.set_picture("sim_ad_close");
+  close.set_tint(kAsDrawn);
+  close.set_text(std::string(1, 'X'));  // GCC 12 misreads assigning a literal here at -O3
+  close.set_font_size(40);
+  close.set_text_colour(kCloseInk);
   close.button.emplace();
   close.button->add_listener([this] { close_screen(); }, "ad_close");
   screen_ = &screen;

@@ -43,9 +43,9 @@ void Shop::Shop_tab(int k) {
     if (tab == nullptr) continue;
     const bool selected = static_cast<int>(i) == k;
     if (!tab->button) tab->button.emplace();
-    tab->button->interactable = !selected;
+    tab->set_enabled(!selected);
     if (const std::string* face = picture(wiring_.button, selected ? kSelectedPicture : kIdleTabPicture))
-      tab->picture = *face;
+      tab->set_picture(*face);
   }
 }
 

@@ -8,13 +8,11 @@ engine::Node* entry(const std::vector<engine::Node*>& nodes, int n) {
 }
 
 void set_text(engine::Node* node, std::string_view text) {
-  if (node == nullptr) return;
-  if (!node->text) node->text.emplace();
-  if (node->text->text != text) node->text->text = std::string(text);
+  if (node != nullptr) node->set_text(text);
 }
 
 void set_enabled(engine::Node* node, bool enabled) {
-  if (node != nullptr && node->button) node->button->interactable = enabled;
+  if (node != nullptr && node->button) node->set_enabled(enabled);
 }
 
 PanelStep::PanelStep(engine::Scene& scene, state::Load& load, std::string_view owner, PanelBook book,

@@ -12,9 +12,7 @@ namespace wq::ui {
 // left alone, so a frame that changes nothing writes nothing.
 
 inline void set_text(engine::Node* node, std::string_view text) {
-  if (node == nullptr) return;
-  if (!node->text) node->text.emplace();
-  if (node->text->text != text) node->text->text.assign(text);
+  if (node != nullptr) node->set_text(text);
 }
 
 // The text in the record's language; another code leaves the label as it is. False then.
@@ -24,10 +22,8 @@ inline bool set_text(engine::Node* node, const Text& text, std::string_view lang
   return chosen.has_value();
 }
 
-
 inline void set_picture(engine::Node* node, std::string_view picture) {
-  if (node == nullptr || (node->picture && *node->picture == picture)) return;
-  node->picture.emplace(picture);
+  if (node != nullptr) node->set_picture(picture);
 }
 
 inline void set_shown(engine::Node* node, bool shown) {
@@ -37,11 +33,11 @@ inline void set_shown(engine::Node* node, bool shown) {
 inline void set_enabled(engine::Node* node, bool enabled) {
   if (node == nullptr) return;
   if (!node->button) node->button.emplace();
-  node->button->interactable = enabled;
+  node->set_enabled(enabled);
 }
 
 inline void set_position(engine::Node* node, engine::Vec2 position) {
-  if (node != nullptr) node->position = position;
+  if (node != nullptr) node->set_position(position);
 }
 
 }  // namespace wq::ui

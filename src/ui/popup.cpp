@@ -14,25 +14,24 @@ bool close(engine::Scene& scene, Card& card) {
 
 Node& add_box(Node& parent, std::string_view name, Box box) {
   Node& node = parent.add_child(std::string(name));
-  node.size = box.size;
-  node.position = box.at;
+  node.set_size(box.size);
+  node.set_position(box.at);
   return node;
 }
 
 Node& add_picture(Node& parent, std::string_view name, Box box, const std::string* picture) {
   Node& node = add_box(parent, name, box);
-  if (picture != nullptr) node.picture = *picture;
+  if (picture != nullptr) node.set_picture(*picture);
   return node;
 }
 
 Node& add_text(Node& parent, std::string_view name, Box box, const TextLook& look, std::string text) {
   Node& node = add_box(parent, name, box);
-  node.text.emplace();
-  node.text->text = std::move(text);
-  node.text->font_size = look.font_size;
-  node.text->color = look.color;
-  node.text->align = look.align;
-  node.text->valign = look.valign;
+  node.set_text(std::move(text));
+  node.set_font_size(look.font_size);
+  node.set_text_colour(look.color);
+  node.set_text_align(look.align);
+  node.set_text_valign(look.valign);
   return node;
 }
 

@@ -57,7 +57,7 @@ void SceneRenderer::draw_node(const Node& node, const ViewRect& box) {
   // A panel fading in takes everything on it along.
   float fade = 1;
   for (const Node* n = &node; n != nullptr; n = n->parent()) fade *= n->fade_alpha();
-  const Look look{node.tint, opacity(node.tint) * fade, node.button && !node.button->interactable};
+  const Look look{node.tint, opacity(node.tint) * fade, node.button && !node.button->interactable()};
   if (look.alpha <= 0) return;
   // Off the view nothing is drawn, so no picture is made for it.
   const bool has_box = box.w > 0 && box.h > 0 && box.x < kViewWidth && box.y < kViewHeight &&

@@ -68,8 +68,7 @@ void Ch1_Clicker::update() {
   const ui::Text& chosen = game_click_ ? texts.counter : result_click_ ? texts.success : texts.failure;
   const auto text = ui::pick(chosen, lang);
   if (!text) return;  // another language code leaves the label as it is
-  if (!label->text) label->text.emplace();
-  label->text->text = game_click_ ? fmt::format(fmt::runtime(*text), click_) : std::string(*text);
+  label->set_text(game_click_ ? fmt::format(fmt::runtime(*text), click_) : std::string(*text));
   shown_ = {lang, game_click_, click_, result_click_, true};
 }
 
@@ -77,7 +76,7 @@ void Ch1_Clicker::set_tap_enabled(bool enabled) {
   engine::Node* button = wiring_.button_click;
   if (button == nullptr) return;
   if (!button->button) button->button.emplace();
-  button->button->interactable = enabled;
+  button->set_enabled(enabled);
 }
 
 void Ch1_Clicker::set_skip_shown(bool shown) {

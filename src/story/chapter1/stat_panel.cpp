@@ -10,7 +10,7 @@ constexpr int kAccept = 5;
 
 void set_picture(engine::Node* node, const std::vector<std::string>& pictures, std::size_t index) {
   if (node != nullptr && index < pictures.size() && node->picture != pictures[index])
-    node->picture = pictures[index];
+    node->set_picture(pictures[index]);
 }
 
 }  // namespace

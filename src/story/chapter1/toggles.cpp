@@ -16,7 +16,7 @@ void PanelToggle::set(bool shown) {
   if (wiring_.window != nullptr) wiring_.window->set_active(shown);
   if (wiring_.next == nullptr) return;
   if (!wiring_.next->button) wiring_.next->button.emplace();
-  wiring_.next->button->interactable = !shown;
+  wiring_.next->set_enabled(!shown);
 }
 
 }  // namespace wq::story::chapter1

@@ -23,13 +23,12 @@ engine::Node* first(const Nodes& nodes) { return story::entry(nodes, 0); }
 
 void set_bar(engine::Node* node, int32_t max, int32_t value) {
   if (node == nullptr) return;
-  if (!node->bar) node->bar.emplace();
-  node->bar->set_max(static_cast<float>(max));
-  node->bar->set_value(static_cast<float>(value));
+  node->set_bar_max(static_cast<float>(max));
+  node->set_bar_value(static_cast<float>(value));
 }
 
 void set_picture(engine::Node* node, const std::vector<std::string>& sprites, std::size_t k) {
-  if (node != nullptr && k < sprites.size() && node->picture != sprites[k]) node->picture = sprites[k];
+  if (node != nullptr && k < sprites.size() && node->picture != sprites[k]) node->set_picture(sprites[k]);
 }
 
 }  // namespace
@@ -133,7 +132,7 @@ void Fight::strike(int n) {
     loss = load_.attack;
   }
   if (bar != nullptr && bar->bar && loss != 0) {
-    bar->bar->set_value(bar->bar->value() - static_cast<float>(loss));
+    bar->set_bar_value(bar->bar->value() - static_cast<float>(loss));
   }
 }
 

@@ -232,7 +232,7 @@ void Intro::Map(int map) {
   const LabelledScreen& screen = *labelled(numbered("Map", map));
   context_.scene.camera = screen.camera;
   const Nodes& portrait = map == 0 ? wiring_.character_map0 : wiring_.character_map1;
-  if (engine::Node* p = story::entry(portrait, 0)) p->picture = wiring_.varo[0];
+  if (engine::Node* p = story::entry(portrait, 0)) p->set_picture(wiring_.varo[0]);
   show(screen);
 }
 
@@ -250,7 +250,7 @@ void Intro::Action(int n) {
   story::set_text(story::entry(wiring_.text_action0, 0), *title);
   for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
     if (engine::Node* b = story::entry(wiring_.imagebutton_setting, static_cast<int>(i))) {
-      b->picture = wiring_.spritebutton_setting[kLanguages[i] == load_.lang ? 1 : 0];
+      b->set_picture(wiring_.spritebutton_setting[kLanguages[i] == load_.lang ? 1 : 0]);
     }
   }
   play(story::entry(wiring_.fade_action, 0), "Action0");
