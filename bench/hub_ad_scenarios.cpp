@@ -19,10 +19,7 @@ std::function<void()> market_counting() {
   auto game = at_the_market("town-ads-count");
   hub::Game& town = *game->scene().controller<hub::Game>();
   return [game, &town] {
-    if (town.timer_int < 2) {
-      town.timer_int = 60;
-      town.timer_float = 60;
-    }
+    if (town.cooldown().timer_int < 2) town.cooldown().restart();
     game->run->frame();
   };
 }

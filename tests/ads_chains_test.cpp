@@ -219,8 +219,9 @@ TEST_F(ChainsFixture, AReloadMemberRestartsItsTimerDestroysTheTiersAdAndLoadsThe
   net.ready();
   const auto old_ad = net.fill(5);  // coins-8
   Chain& coins = chains().chain(ChainId::coins);
-  coins.state = "destroy";
-  coins.timer_float = 0.5F;
+  chains().mark_used(ChainId::coins);
+  frames(4, 0.25F);  // the reload timer runs down to 9 s
+  ASSERT_LT(coins.timer_float, kReloadSeconds);
   ASSERT_TRUE(engine.scene()->call_handler("Game.AdLoadMoney_8"));
   EXPECT_EQ(coins.state, "load");
   EXPECT_EQ(coins.timer_float, kReloadSeconds);
@@ -312,7 +313,7 @@ TEST_F(ChainsFixture, TheReloadStepReloadsTheTierNamedOnceTheCountReachesZero) {
     net = HeldNetwork{};
     open();
     Chain& coins = chains().chain(ChainId::coins);
-    coins.state = "destroy";
+    chains().mark_used(ChainId::coins);
     coins.tier = c.tier;
     coins.timer_float = c.start;
     int reloaded_on = 0;
@@ -336,7 +337,7 @@ TEST_F(ChainsFixture, TierNoneHoldsTheChainUntilAShowNamesATierThenReloadsOnTheN
   chains().start_up();
   net.ready();
   Chain& gift = chains().chain(ChainId::gift);
-  gift.state = "destroy";
+  chains().mark_used(ChainId::gift);
   frames(60, 0.25F);
   EXPECT_EQ(gift.timer_int, 0);
   EXPECT_EQ(net.loads.size(), 21U);

@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/action9.h"
 #include "ads/grants.h"
-#include "hub_fixture.h"
+#include "ads_hub_fixture.h"
 #include "services/settings.h"
 
 namespace wq::ads {
@@ -13,17 +12,17 @@ namespace {
 
 using engine::Vec2;
 using hub::testing::english;
-using hub::testing::HubGame;
+using testing::HubAdsGame;
 
 constexpr Vec2 kHouseAd{-4000, -9000};
 constexpr int kFramesPerSecond = 60;
 
-engine::Node& skip(HubGame& hub) { return *hub.scene().canvas().find("RewardAdRus"); }
-bool skip_enabled(HubGame& hub) { return skip(hub).button->interactable(); }
+engine::Node& skip(HubAdsGame& hub) { return *hub.scene().canvas().find("RewardAdRus"); }
+bool skip_enabled(HubAdsGame& hub) { return skip(hub).button->interactable(); }
 
-// The house ad shown in place of the ad the town asked for.
-void show_house_ad(HubGame& hub, const char* ad_type) {
-  hub.game().ad_type = ad_type;
+// The house ad shown in place of the ad the reward was for.
+void show_house_ad(HubAdsGame& hub, Reward pending) {
+  hub.ads().ad_type = pending;
   hub.call("Action9");
 }
 
@@ -37,23 +36,23 @@ TEST(HouseAd, TheSkipUnlocksAfterItsCountdownAndResetsTheCharacteristics) {
   save.stamina = 5;
   save.stat_attack = 80;
   save.stat_defense = 34;
-  HubGame hub(save);
+  HubAdsGame hub(save);
   hub.frames(1);
   hub.call("Reset_stats");
-  show_house_ad(hub, "stats");
+  show_house_ad(hub, Reward::stats);
   hub.frames(1);
   EXPECT_EQ(hub.camera(), kHouseAd);
-  EXPECT_EQ(HubGame::text(&skip(hub)), "Пропустить через 5 сек.");
+  EXPECT_EQ(HubAdsGame::text(&skip(hub)), "Пропустить через 5 сек.");
   EXPECT_FALSE(skip_enabled(hub));
   // A press during the countdown does nothing.
   EXPECT_FALSE(hub.press(&skip(hub)));
   EXPECT_EQ(hub.load().stats, 2);
 
   hub.frames(kFramesPerSecond * 39 / 10 - 1);  // 3.9 s
-  EXPECT_EQ(HubGame::text(&skip(hub)), "Пропустить через 1 сек.");
+  EXPECT_EQ(HubAdsGame::text(&skip(hub)), "Пропустить через 1 сек.");
   EXPECT_FALSE(skip_enabled(hub));
   hub.frames(kFramesPerSecond * 6 / 10);  // 4.5 s
-  EXPECT_EQ(HubGame::text(&skip(hub)), "Пропустить");
+  EXPECT_EQ(HubAdsGame::text(&skip(hub)), "Пропустить");
   EXPECT_TRUE(skip_enabled(hub));
 
   ASSERT_TRUE(hub.press(&skip(hub)));
@@ -73,38 +72,38 @@ TEST(HouseAd, TheSkipUnlocksAfterItsCountdownAndResetsTheCharacteristics) {
 
 TEST(HouseAd, TheSkipGrantsTheRewardTheTownAskedFor) {
   const struct {
-    const char* ad_type;
+    const char* what;
+    Reward pending;
     Vec2 camera;
     int32_t coins;
     bool cool_down;
   } cases[] = {
-      {"money", {-6000, 0}, 400, true},
-      {"award", {-4000, -5000}, 0, false},
+      {"money", Reward::money, {-6000, 0}, 400, true},
+      {"award", Reward::award, {-4000, -5000}, 0, false},
       // Nothing pending: the player stays on the screen.
-      {"none", kHouseAd, 0, false},
-      {"chapter", kHouseAd, 0, false},
+      {"none", Reward::none, kHouseAd, 0, false},
+      {"chapter", Reward::chapter, kHouseAd, 0, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.ad_type);
+    SCOPED_TRACE(c.what);
     state::Save save = english();
     save.money = 100;
-    HubGame hub(save);
-    hub.frames(1);
+    HubAdsGame hub(save);
+    // Past the first minute's lock and into the first gift offer.
+    hub.frames(kFramesPerSecond * 200);
     hub.call("Handler_OpenMarket");
-    hub.game().timer_int = 0;
-    hub.game().timer_float = 0;
-    hub.game().timer_event_float = 120;
-    hub.game().timer_event_int = 120;
-    show_house_ad(hub, c.ad_type);
+    ASSERT_EQ(hub.game().cooldown().timer_int, 0);
+    ASSERT_GT(hub.game().timer_event_int, 2);
+    show_house_ad(hub, c.pending);
     hub.frames(kFramesPerSecond * 5);
     ASSERT_TRUE(hub.press(&skip(hub)));
     EXPECT_EQ(hub.camera(), c.camera);
     EXPECT_EQ(hub.load().money, 100 + c.coins);
-    EXPECT_EQ(hub.game().timer_int, c.cool_down ? 60 : 0);
+    EXPECT_EQ(hub.game().cooldown().timer_int, c.cool_down ? 60 : 0);
     EXPECT_EQ(hub.game().wiring().object_market[0]->active(), c.coins == 0);
     // The gift offer ends within two frames of the gift, as after a gift ad.
     hub.frames(2);
-    EXPECT_EQ(hub.game().timer_event_int == 0, std::string(c.ad_type) == "award");
+    EXPECT_EQ(hub.game().timer_event_int == 0, c.pending == Reward::award);
   }
 }
 
@@ -133,13 +132,13 @@ TEST(HouseAd, AResetNeverLeavesHealthAboveItsNewMaximum) {
 }
 
 TEST(HouseAd, AnotherShowStartsTheCountdownAgain) {
-  HubGame hub(english());
-  show_house_ad(hub, "stats");
+  HubAdsGame hub(english());
+  show_house_ad(hub, Reward::stats);
   hub.frames(kFramesPerSecond * 3);
-  EXPECT_EQ(HubGame::text(&skip(hub)), "Пропустить через 2 сек.");
-  show_house_ad(hub, "stats");
+  EXPECT_EQ(HubAdsGame::text(&skip(hub)), "Пропустить через 2 сек.");
+  show_house_ad(hub, Reward::stats);
   hub.frames(1);
-  EXPECT_EQ(HubGame::text(&skip(hub)), "Пропустить через 5 сек.");
+  EXPECT_EQ(HubAdsGame::text(&skip(hub)), "Пропустить через 5 сек.");
   EXPECT_FALSE(skip_enabled(hub));
 }
 
@@ -149,20 +148,20 @@ TEST(HouseAd, TheSkipReadsTheSameInEveryLanguage) {
     SCOPED_TRACE(lang);
     state::Save save;
     save.lang = lang;
-    HubGame hub(save);
+    HubAdsGame hub(save);
     hub.frames(1);
-    EXPECT_EQ(HubGame::text(&skip(hub)), "Пропустить");
+    EXPECT_EQ(HubAdsGame::text(&skip(hub)), "Пропустить");
     EXPECT_TRUE(skip_enabled(hub));
-    show_house_ad(hub, "money");
+    show_house_ad(hub, Reward::money);
     hub.frames(1);
-    EXPECT_EQ(HubGame::text(&skip(hub)), "Пропустить через 5 сек.");
+    EXPECT_EQ(HubAdsGame::text(&skip(hub)), "Пропустить через 5 сек.");
   }
 }
 
 TEST(HouseAd, TheAdvertisementOpensTheGamesPageEvenOffline) {
-  HubGame hub(english());
+  HubAdsGame hub(english());
   hub.run->network.on = false;
-  show_house_ad(hub, "money");
+  show_house_ad(hub, Reward::money);
   hub.frames(1);
   ASSERT_TRUE(hub.press(hub.scene().canvas().find("Button_ads")));
   EXPECT_EQ(hub.run->browser.opened, (std::vector<std::string>{std::string(services::settings().game_site)}));

@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "hub_fixture.h"
+#include "ads_hub_fixture.h"
 
 namespace wq::ads {
 namespace {
 
 using hub::testing::english;
-using hub::testing::HubGame;
 using nlohmann::json;
+using testing::HubAdsGame;
 
-// The house ad shown for the town's pending reward, then the script played on it; its `state` and
+// The house ad shown for the reward a failed show was for, then the script played on it; its `state` and
 // `screen` lines.
-std::vector<json> play_house_ad(const state::Save& save, const char* ad_type, const std::string& script) {
-  HubGame hub(save);
+std::vector<json> play_house_ad(const state::Save& save, Reward pending, const std::string& script) {
+  HubAdsGame hub(save);
   hub.frames(1);
-  hub.game().ad_type = ad_type;
+  hub.ads().ad_type = pending;
   hub.call("Action9");
   return hub.play(script);
 }
@@ -28,7 +28,7 @@ TEST(HouseAdPlay, AWoundedHeroIsResetByTheSkipAndKeepsHisHealth) {
   save.lvl = 7;
   save.curHealth = 200;
   const auto lines =
-      play_house_ad(save, "stats", "seconds 4.5\npress RewardAdRus\nframes 1\nstate\nscreen\n");
+      play_house_ad(save, Reward::stats, "seconds 4.5\npress RewardAdRus\nframes 1\nstate\nscreen\n");
   ASSERT_EQ(lines.size(), 2U);
   EXPECT_EQ(lines[0]["stats"], 35);
   EXPECT_EQ(lines[0]["curHealth"], 200);
@@ -39,7 +39,7 @@ TEST(HouseAdPlay, AWoundedHeroIsResetByTheSkipAndKeepsHisHealth) {
 TEST(HouseAdPlay, TheGiftSkipLeadsToTheChoiceWhoseTakeButtonHandsItOver) {
   state::Save save = english();
   save.lvl = 5;
-  const auto lines = play_house_ad(save, "award",
+  const auto lines = play_house_ad(save, Reward::award,
                                    "seconds 4.5\npress RewardAdRus\nscreen\npress Reward2\npress Exit\n"
                                    "state\nscreen\n");
   ASSERT_EQ(lines.size(), 3U);

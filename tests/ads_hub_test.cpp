@@ -32,12 +32,12 @@ TEST(HubAds, TheTownLoadsItsThreeChainsAtStartAndReloadsAfterItsFrame) {
   EXPECT_TRUE(
       g.run->log.contains("interstitial ad failed to load an ad with error : no fill (unit coins-default)"));
 
-  // The town's frame runs the reload step.
-  Chain& coins = g.chain(ChainId::coins);
-  coins.state = "destroy";
-  coins.tier = "2";
-  coins.timer_float = 0.5F;
-  g.frames(1);
+  // The town's frame runs the reload step: a used ad's tier loads again once the reload timer is out.
+  g.ads().ShowAdMoney();
+  const Chain& coins = g.chain(ChainId::coins);
+  ASSERT_EQ(coins.state, "destroy");
+  ASSERT_EQ(coins.tier, "2");
+  g.frames(11 * 60);
   EXPECT_EQ(coins.state, "load");
   EXPECT_EQ(g.journal_with("request coins-2").size(), 2U);
   EXPECT_EQ(g.journal_with("destroy coins-2").size(), 1U);
@@ -54,7 +54,7 @@ TEST(HubAds, TheAdButtonsShowTheBestAdOfTheirChainAndGrantAtOnceOrFallBack) {
     const char* tier;
     int32_t coins;
     Vec2 camera;
-    const char* game_word;
+    Reward pending;
   };
   const Case cases[] = {
       {"coins, one tier loaded",
@@ -66,7 +66,7 @@ TEST(HubAds, TheAdButtonsShowTheBestAdOfTheirChainAndGrantAtOnceOrFallBack) {
        "2",
        400,
        kStatus,
-       "money"},
+       Reward::money},
       {"coins, the highest tier first",
        "money",
        {"coins-1", "coins-8"},
@@ -76,7 +76,7 @@ TEST(HubAds, TheAdButtonsShowTheBestAdOfTheirChainAndGrantAtOnceOrFallBack) {
        "8",
        400,
        kStatus,
-       "money"},
+       Reward::money},
       {"coins, nothing loaded: the house ad",
        "money",
        {},
@@ -86,7 +86,7 @@ TEST(HubAds, TheAdButtonsShowTheBestAdOfTheirChainAndGrantAtOnceOrFallBack) {
        "none",
        0,
        kHouseAd,
-       "money"},
+       Reward::money},
       {"coins, offline: the notice",
        "money",
        {"coins-2"},
@@ -96,7 +96,7 @@ TEST(HubAds, TheAdButtonsShowTheBestAdOfTheirChainAndGrantAtOnceOrFallBack) {
        "none",
        0,
        kNoNetwork,
-       "money"},
+       Reward::money},
       {"reset",
        "stats",
        {"reset-1", "reset-10"},
@@ -106,10 +106,10 @@ TEST(HubAds, TheAdButtonsShowTheBestAdOfTheirChainAndGrantAtOnceOrFallBack) {
        "10",
        0,
        kStatus,
-       "stats"},
-      {"reset, nothing loaded", "stats", {}, true, "", ChainId::reset, "none", 0, kHouseAd, "stats"},
-      {"gift", "reward", {"gift-4"}, true, "gift-4", ChainId::gift, "4", 0, kGiftChoice, "award"},
-      {"gift, offline", "reward", {"gift-4"}, false, "", ChainId::gift, "none", 0, kNoNetwork, "award"},
+       Reward::stats},
+      {"reset, nothing loaded", "stats", {}, true, "", ChainId::reset, "none", 0, kHouseAd, Reward::stats},
+      {"gift", "reward", {"gift-4"}, true, "gift-4", ChainId::gift, "4", 0, kGiftChoice, Reward::award},
+      {"gift, offline", "reward", {"gift-4"}, false, "", ChainId::gift, "none", 0, kNoNetwork, Reward::award},
       {"another word does nothing",
        "award",
        {"coins-2", "gift-4"},
@@ -119,7 +119,7 @@ TEST(HubAds, TheAdButtonsShowTheBestAdOfTheirChainAndGrantAtOnceOrFallBack) {
        "",
        0,
        kStatus,
-       "none"},
+       Reward::none},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,7 +137,7 @@ TEST(HubAds, TheAdButtonsShowTheBestAdOfTheirChainAndGrantAtOnceOrFallBack) {
     EXPECT_EQ(g.ad_on_screen(), c.shown);
     EXPECT_EQ(g.load().money, 100 + c.coins);
     EXPECT_EQ(g.camera(), c.camera);
-    EXPECT_EQ(g.game().ad_type, c.game_word);
+    EXPECT_EQ(g.ads().ad_type, c.pending);
     if (c.chain) {
       const Chain& chain = g.chain(*c.chain);
       EXPECT_EQ(chain.tier, c.tier);
@@ -145,13 +145,13 @@ TEST(HubAds, TheAdButtonsShowTheBestAdOfTheirChainAndGrantAtOnceOrFallBack) {
       EXPECT_EQ(chain.state, *c.shown != '\0' ? "destroy" : "load");
     }
     // The coins lock the market's ad button; the reset and the gift leave the lock alone.
-    EXPECT_EQ(g.game().timer_int, c.coins > 0 ? 60 : 58);
+    EXPECT_EQ(g.game().cooldown().timer_int, c.coins > 0 ? 60 : 58);
     EXPECT_EQ(g.wiring().object_market[0]->active(), c.coins == 0);
-    if (std::string(c.game_word) == "stats" && *c.shown != '\0') {
+    if (c.pending == Reward::stats && *c.shown != '\0') {
       EXPECT_FALSE(g.wiring().object_reset[0]->active());
       EXPECT_EQ(g.load().stats, 15);
     }
-    if (std::string(c.game_word) == "award" && *c.shown != '\0') {
+    if (c.pending == Reward::award && *c.shown != '\0') {
       g.frames(2);
       EXPECT_EQ(g.game().timer_event_int, 0);
       EXPECT_EQ(g.game().timer_event2_int, 180);
@@ -251,7 +251,7 @@ TEST(HubAds, ARevivalShowsACoinsAdWhenOneCanAndRestartsTheLockEitherWay) {
     std::vector<const char*> filled;
     bool online;
     const char* shown;
-    const char* tier;  // the coins chain's tier field after, from "6" before
+    const char* tier;  // the coins chain's tier field after, from "6", shown before
   };
   const Case cases[] = {
       {"online with an ad", {"coins-4"}, true, "coins-4", "4"},
@@ -261,9 +261,16 @@ TEST(HubAds, ARevivalShowsACoinsAdWhenOneCanAndRestartsTheLockEitherWay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HubAdsGame g(english());
-    g.fill_only(c.filled);
+    std::vector<const char*> filled = c.filled;
+    filled.push_back("coins-6");
+    g.fill_only(filled);
+    // A coins ad shown earlier names its tier, which does not fill again.
+    g.ads().ShowAdMoney();
+    ASSERT_EQ(g.ad_on_screen(), "coins-6");
+    g.run->ads.set_fill("coins-6", false);
+    g.play("press ad_close\n");
     g.frames(61 * 60);
-    g.chain(ChainId::coins).tier = "6";
+    ASSERT_EQ(g.chain(ChainId::coins).tier, "6");
     g.run->network.on = c.online;
     engine::Node* revival = g.wiring().button_chapter1[0];
     ASSERT_NE(revival, nullptr);
@@ -272,8 +279,8 @@ TEST(HubAds, ARevivalShowsACoinsAdWhenOneCanAndRestartsTheLockEitherWay) {
     EXPECT_EQ(g.ad_on_screen(), c.shown);
     EXPECT_EQ(g.chain(ChainId::coins).tier, c.tier);
     EXPECT_EQ(g.chain(ChainId::coins).state, "destroy");
-    EXPECT_EQ(g.game().ad_type, "chapter");
-    EXPECT_EQ(g.game().timer_int, 60);
+    EXPECT_EQ(g.ads().ad_type, Reward::chapter);
+    EXPECT_EQ(g.game().cooldown().timer_int, 60);
     // The chapter's own restart ran first; the revival moves the town's camera nowhere else.
     EXPECT_NE(g.camera(), kHouseAd);
     EXPECT_NE(g.camera(), kNoNetwork);
@@ -328,7 +335,7 @@ TEST(HubAds, ALanguageOfNoneOfTheFourRunsTheLockButTouchesNoButton) {
   const std::string label = HubAdsGame::text(w.text_merch[5]);
   const bool enabled = w.button_market[0]->button->interactable();
   g.frames(130);
-  EXPECT_EQ(g.game().timer_int, 57);
+  EXPECT_EQ(g.game().cooldown().timer_int, 57);
   EXPECT_EQ(HubAdsGame::text(w.text_merch[5]), label);
   EXPECT_EQ(w.button_market[0]->button->interactable(), enabled);
 }

@@ -70,6 +70,8 @@ class Chains {
   void start_up();
   // The scene-start values: every chain "load", tier "none", reload timer 10.
   void reset();
+  // An ad of the chain was used: its tier shown last is reloaded once the reload timer runs out.
+  void mark_used(ChainId id) { chain(id).state = "destroy"; }
   // The reload member of that chain and tier.
   void reload(ChainId id, std::size_t tier);
   // The per-frame reload step over the chains in this order.

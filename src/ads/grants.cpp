@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "ads/cooldown.h"
-#include "hub/game.h"
 #include "state/arith.h"
 
 namespace wq::ads {
@@ -14,14 +12,13 @@ constexpr int32_t kBase = 5;
 constexpr int32_t kBaseAttack = 25;
 constexpr int32_t kBaseDefense = 10;
 constexpr int32_t kBaseHealth = 250;
-constexpr int kGiftEnds = 2;
 
 }  // namespace
 
-void grant_coins(hub::Game& game, state::Load& load) {
+void grant_coins(Town& town, state::Load& load) {
   load.money = state::sat_add(load.money, kAdCoins);
-  restart_cooldown(game.timer_int, game.timer_float);
-  game.Handler_CloseMarket();
+  town.cooldown().restart();
+  town.close_market();
 }
 
 void reset_characteristics(state::Load& load) {
@@ -40,31 +37,14 @@ void reset_characteristics(state::Load& load) {
   load.curHealth = full_health ? new_max : std::min(load.curHealth, new_max);
 }
 
-void grant_reset(hub::Game& game, state::Load& load) {
+void grant_reset(Town& town, state::Load& load) {
   reset_characteristics(load);
-  game.Handler_CloseReset();
+  town.close_reset();
 }
 
-void grant_gift(hub::Game& game) {
-  game.timer_event_float = kGiftEnds;
-  game.timer_event_int = kGiftEnds;
-  game.Action5();
-}
-
-void RewardAdRus(hub::Game& game, state::Load& load) {
-  if (game.ad_type == "money") {
-    grant_coins(game, load);
-    game.Invent();
-  } else if (game.ad_type == "award") {
-    grant_gift(game);
-  } else if (game.ad_type == "stats") {
-    grant_reset(game, load);
-    game.Invent();
-  }
-}
-
-void register_house_reward(engine::Scene& scene, hub::Game& game, state::Load& load) {
-  scene.add_handler(game, "RewardAdRus", [&game, &load] { RewardAdRus(game, load); });
+void grant_gift(Town& town) {
+  town.end_gift_offer();
+  town.show_gift_choice();
 }
 
 }  // namespace wq::ads

@@ -3,32 +3,33 @@
 #include <string>
 
 #include "ads/grants.h"
-#include "ads/hub_lines.h"
-#include "ui/node_parts.h"
 
 namespace wq::ads {
-HubAds::HubAds(const scenes::Context& context, hub::Game& game)
+
+HubAds::HubAds(const scenes::Context& context, Town& town)
     : context_(context),
-      game_(game),
-      chains_(context, game, {ChainId::coins, ChainId::gift, ChainId::reset}) {
+      town_(town),
+      chains_(context, town.controller(), {ChainId::coins, ChainId::gift, ChainId::reset}) {
   engine::Scene& scene = context.scene;
-  scene.add_handler(game, "Handler_watchad", [this] { Handler_watchad(); });
+  const engine::Controller& owner = town.controller();
+  scene.add_handler(owner, "Handler_watchad", [this] { Handler_watchad(); });
   // Each ad button names its own reward before the dispatcher reads it, so a panel left open behind
   // another screen cannot ask for that screen's reward.
   for (const char* word : {"money", "stats", "reward"}) {
-    scene.add_handler(game, std::string("AdType_") + word, [this, word] { context_.load.ad_type = word; });
+    scene.add_handler(owner, std::string("AdType_") + word, [this, word] { context_.load.ad_type = word; });
   }
+  scene.add_handler(owner, "RewardAdRus", [this] { RewardAdRus(); });
 }
 
 void HubAds::init_sdk() { chains_.start_up(); }
 
 void HubAds::reset_chains() {
   chains_.reset();
-  game_.ad_type = "none";
+  ad_type = Reward::none;
 }
 
 void HubAds::bind_chapter_buttons() {
-  for (engine::Node* button : game_.wiring().button_chapter1) {
+  for (engine::Node* button : town_.revival_buttons()) {
     if (button == nullptr) continue;
     if (!button->button) button->button.emplace();
     button->button->add_listener([this] { ShowAdChapter(); }, "Game.ShowAdChapter");
@@ -48,67 +49,68 @@ void HubAds::Handler_watchad() {
   }
 }
 
-void HubAds::show_for_reward(ChainId chain, const char* word, void (HubAds::*reward)()) {
-  game_.ad_type = word;
+void HubAds::show_for_reward(ChainId chain, Reward reward, void (HubAds::*grant)()) {
+  ad_type = reward;
   if (!context_.network.reachable()) {
-    game_.Action3();
+    town_.show_no_network();
     return;
   }
   if (chains_.show_best(chain)) {
-    (this->*reward)();
+    (this->*grant)();
   } else {
-    game_.Action9();
+    town_.show_house_ad();
   }
 }
 
-void HubAds::ShowAdMoney() { show_for_reward(ChainId::coins, "money", &HubAds::RewardAdMoney); }
-void HubAds::ShowAdStats() { show_for_reward(ChainId::reset, "stats", &HubAds::RewardAdStats); }
-void HubAds::ShowAdAward() { show_for_reward(ChainId::gift, "award", &HubAds::RewardAdAward); }
+void HubAds::ShowAdMoney() { show_for_reward(ChainId::coins, Reward::money, &HubAds::RewardAdMoney); }
+void HubAds::ShowAdStats() { show_for_reward(ChainId::reset, Reward::stats, &HubAds::RewardAdStats); }
+void HubAds::ShowAdAward() { show_for_reward(ChainId::gift, Reward::award, &HubAds::RewardAdAward); }
 
 // Offline the tier shown last stays named, so the reload after the cool-down may load it again.
 void HubAds::ShowAdChapter() {
-  game_.ad_type = "chapter";
+  ad_type = Reward::chapter;
   if (context_.network.reachable()) chains_.show_best(ChainId::coins);
   RewardAdChapter();
 }
 
 void HubAds::RewardAdMoney() {
-  chains_.chain(ChainId::coins).state = "destroy";
-  grant_coins(game_, context_.load);
+  chains_.mark_used(ChainId::coins);
+  grant_coins(town_, context_.load);
 }
 
 void HubAds::RewardAdChapter() {
-  chains_.chain(ChainId::coins).state = "destroy";
-  restart_cooldown(game_.timer_int, game_.timer_float);
+  chains_.mark_used(ChainId::coins);
+  town_.cooldown().restart();
 }
 
 void HubAds::RewardAdStats() {
-  chains_.chain(ChainId::reset).state = "destroy";
-  grant_reset(game_, context_.load);
+  chains_.mark_used(ChainId::reset);
+  grant_reset(town_, context_.load);
 }
 
 void HubAds::RewardAdAward() {
-  chains_.chain(ChainId::gift).state = "destroy";
-  grant_gift(game_);
+  chains_.mark_used(ChainId::gift);
+  grant_gift(town_);
 }
 
-void HubAds::cool_down() {
-  const bool ready = step_cooldown(game_.timer_int, game_.timer_float, context_.engine.frame_seconds());
-  const std::string& lang = context_.load.lang;
-  if (!ui::is_language(lang) || !cooldown_shown_.changed(ready, game_.timer_int, lang)) return;
-  const hub::Wiring& w = game_.wiring();
-  engine::Node* market = w.button_market[0];
-  if (ready) {
-    ui::set_text(w.text_merch[5], kMarketAdReady, lang);
-    for (engine::Node* label : w.text_chapter1) ui::set_text(label, kRevivalReady, lang);
-  } else {
-    const std::string countdown = countdown_text(lang, game_.timer_int);
-    ui::set_text(w.text_merch[5], countdown);
-    for (engine::Node* label : w.text_chapter1) ui::set_text(label, countdown);
+// Nothing was shown, so no chain is marked for reloading.
+void HubAds::RewardAdRus() {
+  switch (ad_type) {
+    case Reward::money:
+      grant_coins(town_, context_.load);
+      town_.show_status();
+      break;
+    case Reward::award:
+      grant_gift(town_);
+      break;
+    case Reward::stats:
+      grant_reset(town_, context_.load);
+      town_.show_status();
+      break;
+    case Reward::none:
+    case Reward::chapter:
+      break;
   }
-  ui::set_enabled(market, ready);
-  ui::set_picture(market, w.sprite_button[ready ? 1 : 0]);
-  for (engine::Node* button : w.button_chapter1) ui::set_enabled(button, ready);
 }
 
 }  // namespace wq::ads

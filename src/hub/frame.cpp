@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "ads/cooldown.h"
 #include "hub/game.h"
 #include "hub/lines.h"
 #include "state/arith.h"
@@ -13,6 +14,8 @@ constexpr int32_t kTopExp = 1000;
 constexpr int32_t kPointsPerLevel = 5;
 constexpr float kOfferLength = 150;
 constexpr float kGiftWait = 180;
+// What a gift ad leaves of the offer: the countdown's last two frames.
+constexpr int kGiftEnds = 2;
 constexpr engine::Vec2 kCloseBeside{150, -200};
 constexpr engine::Vec2 kCloseAlone{0, -200};
 
@@ -28,13 +31,32 @@ int whole_seconds(float seconds) { return static_cast<int>(seconds); }
 
 void Game::update() {
   load_.SaveGame();
-  ads_->cool_down();
+  cool_down();
   refresh_bars();
   refresh_level_labels();
   level_table();
   gift_timers();
   offer_texts();
   ads_->reload();
+}
+
+// The market's ad button and the revival buttons share the advertising cool-down.
+void Game::cool_down() {
+  const bool ready = cooldown_.step(context_.engine.frame_seconds());
+  const std::string& lang = load_.lang;
+  if (!ui::is_language(lang) || !cooldown_shown_.changed(ready, cooldown_.timer_int, lang)) return;
+  engine::Node* market = wiring_.button_market[0];
+  if (ready) {
+    ui::set_text(wiring_.text_merch[5], ads::kMarketAdReady, lang);
+    for (engine::Node* label : wiring_.text_chapter1) ui::set_text(label, ads::kRevivalReady, lang);
+  } else {
+    const std::string countdown = ads::countdown_text(lang, cooldown_.timer_int);
+    ui::set_text(wiring_.text_merch[5], countdown);
+    for (engine::Node* label : wiring_.text_chapter1) ui::set_text(label, countdown);
+  }
+  ui::set_enabled(market, ready);
+  ui::set_picture(market, wiring_.sprite_button[ready ? 1 : 0]);
+  for (engine::Node* button : wiring_.button_chapter1) ui::set_enabled(button, ready);
 }
 
 void Game::refresh_bars() {
@@ -107,6 +129,11 @@ void Game::gift_timers() {
   timer_event_float -= context_.engine.frame_seconds();
   timer_event_int = whole_seconds(timer_event_float);
   ui::set_picture(icon, wiring_.sprite_event[band]);
+}
+
+void Game::end_gift_offer() {
+  timer_event_float = kGiftEnds;
+  timer_event_int = kGiftEnds;
 }
 
 void Game::offer_texts() {

@@ -10,7 +10,6 @@ namespace wq::hub {
 namespace {
 
 constexpr float kGiftWait = 180;
-constexpr int kAdCoolDown = 60;
 
 }  // namespace
 
@@ -78,8 +77,7 @@ void Game::start() {
         [this](const services::PurchaseEvent& event) { PurchaseManager_OnPurchaseConsumable(event); });
   }
   ads_->init_sdk();
-  timer_int = kAdCoolDown;
-  timer_float = kAdCoolDown;
+  cooldown_.restart();
   timer_event_float = 0;
   timer_event2_float = kGiftWait;
   timer_event_int = 0;

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "ads/ad_steps.h"
+#include "ads/cooldown.h"
+#include "ads/town.h"
 #include "engine/controller.h"
 #include "engine/node.h"
-#include "hub/ad_steps.h"
 #include "hub/board_card.h"
 #include "hub/chapter_one.h"
 #include "hub/lines.h"
@@ -22,10 +25,12 @@ namespace wq::hub {
 
 // The town's controller on the main scene: the map and its places, the System board, the notices and
 // gates, the status screen with the market and the reset, and the two dungeon entries. Every frame it
-// saves, fills the bars and level labels, levels the hero up and runs the gift offer.
+// saves, counts down the ad buttons' lock, fills the bars and level labels, levels the hero up and runs
+// the gift offer.
 //
-// Its routines are scene handlers by their own names ("Game.Map0", "Game.Handler_dung", ...).
-class Game final : public engine::Controller, public shop::Market {
+// Its routines are scene handlers by their own names ("Game.Map0", "Game.Handler_dung", ...). The
+// advertising reaches the town through `ads::Town` alone.
+class Game final : public engine::Controller, public shop::Market, public ads::Town {
  public:
   Game(const scenes::Context& context, Wiring wiring);
   ~Game() override;
@@ -34,12 +39,12 @@ class Game final : public engine::Controller, public shop::Market {
   void update() override;
 
   // The advertising rewards' steps; none until they are built. The second form hands them over to the town.
-  void set_ads(AdSteps* ads) { ads_ = ads != nullptr ? ads : &no_ads_; }
-  void set_ads(std::unique_ptr<AdSteps> ads) {
+  void set_ads(ads::AdSteps* ads) { ads_ = ads != nullptr ? ads : &no_ads_; }
+  void set_ads(std::unique_ptr<ads::AdSteps> ads) {
     owned_ads_ = std::move(ads);
     set_ads(owned_ads_.get());
   }
-  AdSteps* ads() const { return ads_ == &no_ads_ ? nullptr : ads_; }
+  ads::AdSteps* ads() const { return ads_ == &no_ads_ ? nullptr : ads_; }
   // Chapter one, once it exists.
   void set_ch1(ChapterOne* ch1) { wiring_.ch1 = ch1 != nullptr ? ch1 : &ch1_stand_in_; }
 
@@ -86,17 +91,16 @@ class Game final : public engine::Controller, public shop::Market {
   void Develop_lvl_up();
   void PurchaseManager_OnPurchaseConsumable(const services::PurchaseEvent& event);
 
-  // --- What tests and the advertising rewards read and set ---
+  // The advertising cool-down of the market's ad button and the revival buttons.
+  ads::Cooldown& cooldown() override { return cooldown_; }
+  const ads::Cooldown& cooldown() const { return cooldown_; }
+
+  // --- What tests read and set ---
   int next = 0;
   float timer_event2_float = 0;
   int timer_event2_int = 0;
   float timer_event_float = 0;
   int timer_event_int = 0;
-  // The advertising cool-down of the market's ad button and the revival buttons, and the word of the last
-  // ad shown ("money", "stats", "award", "chapter"), which the house ad's skip grants by.
-  float timer_float = 0;
-  int timer_int = 0;
-  std::string ad_type = "none";
   const Wiring& wiring() const { return wiring_; }
   engine::Node* nameCharacter() const { return nameCharacter_; }
   engine::Node* textDialog() const { return textDialog_; }
@@ -104,6 +108,17 @@ class Game final : public engine::Controller, public shop::Market {
   const BoardCard& card(int i) const { return cards_[static_cast<std::size_t>(i)]; }
 
  private:
+  // --- What the advertising asks of the town ---
+  const engine::Controller& controller() const override { return *this; }
+  std::span<engine::Node* const> revival_buttons() const override { return wiring_.button_chapter1; }
+  void close_market() override { Handler_CloseMarket(); }
+  void close_reset() override { Handler_CloseReset(); }
+  void show_status() override { Invent(); }
+  void show_no_network() override { Action3(); }
+  void show_gift_choice() override { Action5(); }
+  void show_house_ad() override { Action9(); }
+  void end_gift_offer() override;
+
   void register_handlers();
   void write_captions();
   int bag_count() const;
@@ -122,6 +137,7 @@ class Game final : public engine::Controller, public shop::Market {
   void enter_dungeon(Screen screen, engine::Node* picture, std::string_view first_enemy);
 
   // Per-frame steps.
+  void cool_down();
   void refresh_bars();
   void refresh_level_labels();
   void level_table();
@@ -142,9 +158,11 @@ class Game final : public engine::Controller, public shop::Market {
   state::Load& load_;
   Wiring wiring_;
   ChapterOneStandIn ch1_stand_in_;
-  AdSteps no_ads_;
-  std::unique_ptr<AdSteps> owned_ads_;
-  AdSteps* ads_ = &no_ads_;
+  ads::AdSteps no_ads_;
+  std::unique_ptr<ads::AdSteps> owned_ads_;
+  ads::AdSteps* ads_ = &no_ads_;
+  ads::Cooldown cooldown_;
+  ads::CooldownShown cooldown_shown_;
   engine::Node* nameCharacter_ = nullptr;
   engine::Node* textDialog_ = nullptr;
   int purchase_subscription_ = 0;

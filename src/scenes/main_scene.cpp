@@ -4,7 +4,6 @@
 
 #include "ads/action9.h"
 #include "ads/award.h"
-#include "ads/grants.h"
 #include "ads/hub_ads.h"
 #include "dungeons/dungeon.h"
 #include "dungeons/dungeon_table.h"
@@ -80,7 +79,6 @@ void build_main_scene(Context& context) {
   hub_screens.wiring.script = &inventory;
   auto& game = context.scene.add_controller<hub::Game>(context, std::move(hub_screens.wiring));
   game.set_ads(std::make_unique<ads::HubAds>(context, game));
-  ads::register_house_reward(context.scene, game, context.load);
   context.scene.add_controller<hub::PurchaseManager>(context, coin_products(), std::vector<std::string>{});
 
   // The fight goes on the town's dungeon screens, whose way back gives way to the reward panel's exit.
