@@ -38,8 +38,6 @@ ExitSignals::~ExitSignals() {
 
 bool ExitSignals::requested() const { return caught != 0; }
 
-int ExitSignals::signal() const { return caught; }
-
 void ExitSignals::end_by_it() const {
   const int sig = caught;
   if (sig == 0) return;

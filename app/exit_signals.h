@@ -19,8 +19,6 @@ class ExitSignals {
   ~ExitSignals();
 
   bool requested() const;
-  // The signal that asked, or 0.
-  int signal() const;
   // Ends the process by the signal that asked, as that signal would have
   // ended it, so whoever sent it sees it obeyed. Returns when none asked.
   void end_by_it() const;
