@@ -3,6 +3,14 @@
 #include "state/load.h"
 
 namespace wq::app {
+namespace {
+
+void remove_temporaries(const engine::FolderLock& lock, engine::DirStorage& storage) {
+  // Without the lock another game may be mid-write: its temporary is not stale.
+  if (lock.state() == engine::FolderLock::State::held) storage.remove_stale_temporaries(state::kSaveFileName);
+}
+
+}  // namespace
 
 DataFolder open_data_folder(const std::string& dir) {
   DataFolder folder;
@@ -11,12 +19,19 @@ DataFolder open_data_folder(const std::string& dir) {
     folder.refusal = "another game is running on this data folder (" + dir + ")";
     return folder;
   }
-  folder.storage = std::make_unique<engine::DirStorage>(dir);
-  // Without the lock another game may be mid-write: its temporary is not stale.
-  if (folder.lock.state() == engine::FolderLock::State::held) {
-    folder.storage->remove_stale_temporaries(state::kSaveFileName);
+  // Unlocked, a second game could start on it and one of the two records be lost.
+  if (folder.lock.state() == engine::FolderLock::State::refused) {
+    folder.refusal = "cannot lock the data folder (" + folder.lock.error() + ")";
+    return folder;
   }
+  folder.storage = std::make_unique<engine::DirStorage>(dir);
+  remove_temporaries(folder.lock, *folder.storage);
   return folder;
+}
+
+void close_data_folder(DataFolder& folder, engine::DirStorage& storage) {
+  remove_temporaries(folder.lock, storage);
+  folder.lock.release();
 }
 
 }  // namespace wq::app

@@ -14,10 +14,14 @@ inline constexpr std::string_view kLockFileName = "wq.lock";
 struct DataFolder {
   engine::FolderLock lock;
   std::unique_ptr<engine::DirStorage> storage;
-  // Set when another game holds the folder; nothing in it was read or written.
+  // Set when another game holds the folder or it cannot be locked; nothing in
+  // it was read or written.
   std::string refusal;
 };
 
 DataFolder open_data_folder(const std::string& dir);
+// The end of a game on the folder, its storage moved to the game: what a
+// write left half done goes, and the lock is let go of (its file stays).
+void close_data_folder(DataFolder& folder, engine::DirStorage& storage);
 
 }  // namespace wq::app

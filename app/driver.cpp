@@ -23,6 +23,10 @@ namespace {
 using Words = std::vector<std::string>;
 using Error = std::optional<std::string>;
 
+// One game day at most a command, so that no line can keep a run going for years.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+constexpr long long kMaxFrames = 24 * 60 * 60 * 60;
+
 Words split(const std::string& line) {
   Words words;
   std::istringstream in(line);
@@ -64,6 +68,8 @@ class Driver {
   Driver(scenes::GameRun& run, std::ostream& out, const DriverOptions& options)
       : run_(run), out_(out), options_(options) {}
 
+  bool stop_requested() const { return options_.stop_requested && options_.stop_requested(); }
+
   Error execute(const Words& w) {
     const std::string& command = w[0];
     if (command == "press") return press(w);
@@ -83,8 +89,9 @@ class Driver {
  private:
   engine::Scene& scene() { return *run_.engine.scene(); }
 
+  // Cut short when the game is asked to end.
   void advance(long long count) {
-    for (long long i = 0; i < count; ++i) run_.frame();
+    for (long long i = 0; i < count && !stop_requested(); ++i) run_.frame();
     run_.engine.ensure_started();
   }
 
@@ -156,15 +163,15 @@ class Driver {
 
   Error frames(const Words& w) {
     const auto n = w.size() == 2 ? parse_number<long long>(w[1]) : std::nullopt;
-    if (!n || *n < 0) return "usage: frames N (N a whole number from 0)";
+    if (!n || *n < 0 || *n > kMaxFrames) return "usage: frames N (N a whole number from 0 to 5184000)";
     advance(*n);
     return std::nullopt;
   }
 
   Error seconds(const Words& w) {
     const auto s = w.size() == 2 ? parse_number<double>(w[1]) : std::nullopt;
-    if (!s || *s < 0 || *s > 1e6) return "usage: seconds S (S a number from 0 to 1000000)";
-    advance(std::llround(*s / scenes::kFixedFrameSeconds));
+    if (!s || *s < 0 || *s > kMaxSeconds) return "usage: seconds S (S a number from 0 to 86400)";
+    advance(std::min(std::llround(*s / scenes::kFixedFrameSeconds), kMaxFrames));
     return std::nullopt;
   }
 
@@ -270,6 +277,14 @@ int run_commands(scenes::GameRun& run, std::istream& script, std::ostream& out, 
   std::string line;
   for (int number = 1;; ++number) {
     const LineRead read = read_line(script, line);
+    // A line cut short by a failed read, or by the game being asked to end, is not played.
+    if (driver.stop_requested()) break;
+    if (options.read_error) {
+      if (std::string error = options.read_error(); !error.empty()) {
+        err << "line " << number << ": " << error << '\n';
+        return 1;
+      }
+    }
     if (read == LineRead::end) break;
     if (read == LineRead::too_long) {
       err << "line " << number << ": longer than " << kMaxLineBytes / 1024 << " KiB\n";

@@ -13,6 +13,11 @@ namespace wq::app {
 struct DriverOptions {
   // Renders the view to a PNG file; empty when this build cannot.
   std::function<bool(const engine::Scene&, const std::string& path, std::string* error)> screenshot;
+  // True once the game was asked to end: the script stops between frames, as
+  // at its end. Empty: never.
+  std::function<bool()> stop_requested;
+  // Why the script could not be read on, when it could not. Empty: it always can.
+  std::function<std::string()> read_error;
 };
 
 inline constexpr std::size_t kMaxLineBytes = 64 * 1024;

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 
 namespace wq::app {
@@ -64,17 +63,6 @@ std::optional<std::string> script_problem(const std::string& script) {
   if (!S_ISREG(st.st_mode)) return what + ": not a regular file";
   if (::access(script.c_str(), R_OK) != 0) return what + ": " + std::strerror(errno);
   return std::nullopt;
-}
-
-std::string data_folder(const Options& options) {
-  if (!options.data_dir.empty()) return options.data_dir;
-  if (const char* dir = std::getenv("WQ_DATA_DIR"); dir != nullptr && *dir != '\0') return dir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
-    return std::string(xdg) + "/wq";
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    return std::string(home) + "/.local/share/wq";
-  }
-  return ".wq-data";
 }
 
 }  // namespace wq::app

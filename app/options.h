@@ -26,7 +26,5 @@ std::string usage();
 // Why the script cannot be played, or nothing: it must be "-" or a readable
 // regular file (a folder or a device would run as an empty or endless script).
 std::optional<std::string> script_problem(const std::string& script);
-// --data-dir, else WQ_DATA_DIR, else the user's data folder.
-std::string data_folder(const Options& options);
 
 }  // namespace wq::app

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/sdl/message_box.h"
 #include "engine/sdl/screenshot.h"
@@ -22,7 +23,7 @@ std::string assets_folder() {
 void show_error_box(const std::string& text) { engine::sdl::show_error_box("wq", text); }
 
 // The run's frame, not the engine's alone: the ad network's clock advances there.
-int run_window(scenes::GameRun& run) {
+int run_window(scenes::GameRun& run, std::function<bool()> stop_requested) {
   // Only a player at the window follows a link; scripts and tests record it.
   run.browser.set_opener([&run](const std::string& address) {
     std::string error;
@@ -30,7 +31,7 @@ int run_window(scenes::GameRun& run) {
       run.log.error("cannot open " + address + ": " + error);
   });
   return engine::sdl::run_window(run.engine, [&run](float seconds) { run.frame(seconds); },
-                                 {assets_folder(), true});
+                                 {assets_folder(), true, std::move(stop_requested)});
 }
 
 std::function<bool(const engine::Scene&, const std::string&, std::string*)> screenshot_function() {

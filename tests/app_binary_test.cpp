@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -89,31 +92,95 @@ TEST_F(AppBinary, CommandLineMistakesShowTheUsage) {
   }
 }
 
-TEST_F(AppBinary, OneGamePerDataFolder) {
+TEST_F(AppBinary, OneGamePerDataFolderWhateverBecomesOfItsLockFile) {
   const auto save = dir_ / "data" / "WQ7716.json";
-  {
-    wq::testing::Child first({"--headless", "--data-dir", data(), "--script", "-"});
-    ASSERT_TRUE(first.started());
-    first.send("frames 1\n");
-    ASSERT_TRUE(wq::testing::wait_for_file(save));
-    const std::string bytes = read_file(save);
+  const auto lock = dir_ / "data" / "wq.lock";
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"left alone", [] {}},
+      {"removed", [&] { std::filesystem::remove(lock); }},
+      {"replaced by a dangling link",
+       [&] {
+         std::filesystem::remove(lock);
+         std::filesystem::create_symlink(dir_ / "nowhere" / "wq.lock", lock);
+       }},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(save);
+    {
+      wq::testing::Child first({"--headless", "--data-dir", data(), "--script", "-"});
+      ASSERT_TRUE(first.started());
+      first.send("frames 1\n");
+      ASSERT_TRUE(wq::testing::wait_for_file(save)) << c.what;
+      const std::string bytes = read_file(save);
+      c.change();
 
-    const auto second = run("--headless --data-dir " + data() + " --script " + script("frames 5\nstate\n"));
-    EXPECT_EQ(second.status, 1) << second.output;
-    EXPECT_NE(second.output.find("another game is running on this data folder (" + data() + ")"),
-              std::string::npos)
-        << second.output;
-    EXPECT_EQ(second.output.find("\"lvl\""), std::string::npos) << second.output;
-    EXPECT_EQ(read_file(save), bytes);
+      const auto second = run("--headless --data-dir " + data() + " --script " + script("frames 5\nstate\n"));
+      EXPECT_EQ(second.status, 1) << c.what << ": " << second.output;
+      EXPECT_NE(second.output.find("another game is running on this data folder (" + data() + ")"),
+                std::string::npos)
+          << c.what << ": " << second.output;
+      EXPECT_EQ(second.output.find("\"lvl\""), std::string::npos) << c.what << ": " << second.output;
+      EXPECT_EQ(read_file(save), bytes) << c.what;
 
-    // The first game plays on, then a game whose holder died opens the folder.
-    EXPECT_TRUE(first.send("frames 3\n"));
-    first.kill();
-    first.wait();
+      // The first game plays on, then a game whose holder died opens the folder.
+      EXPECT_TRUE(first.send("frames 3\n")) << c.what;
+      first.kill();
+      first.wait();
+    }
+    const auto next = run("--headless --data-dir " + data() + " --script " + script("frames 1\nstate\n"));
+    EXPECT_EQ(next.status, 0) << c.what << ": " << next.output;
+    EXPECT_NE(next.output.find("\"lvl\":1"), std::string::npos) << c.what << ": " << next.output;
   }
-  const auto next = run("--headless --data-dir " + data() + " --script " + script("frames 1\nstate\n"));
-  EXPECT_EQ(next.status, 0) << next.output;
-  EXPECT_NE(next.output.find("\"lvl\":1"), std::string::npos) << next.output;
+}
+
+TEST_F(AppBinary, AScriptThatFailsWhenReadIsRefusedBeforeTheDataFolder) {
+  const auto r = run("--headless --data-dir " + data() + "/unread --script /proc/self/mem");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("cannot read the script '/proc/self/mem': Input/output error"), std::string::npos)
+      << r.output;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data" / "unread"));
+}
+
+// A coin pack credited in the game's last frame: the store was told the
+// purchase is complete, so the coins must reach the file however it ends.
+TEST_F(AppBinary, EveryOrderlyEndSavesTheLastChangeAndTidiesTheFolder) {
+  const auto save = dir_ / "data" / "WQ7716.json";
+  const std::string buy =
+      "frames 2\npress Invent\npress Handler_OpenMarket\npress BuyConsumable0\nframes 1\n";
+  struct Case {
+    int signal;        // 0: the script ends
+    const char* then;  // what the game is doing when it is told
+  };
+  const Case cases[] = {
+      {0, ""}, {SIGTERM, ""}, {SIGINT, ""}, {SIGHUP, ""}, {SIGTERM, "seconds 86400\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::to_string(c.signal) + " " + c.then;
+    wq::testing::write_file(save, R"({"tutorial":10,"lang":"eng","money":100})");
+    wq::testing::Child game({"--headless", "--data-dir", data(), "--script", "-"}, true);
+    ASSERT_TRUE(game.started());
+    game.send(buy + "state\n" + c.then);
+    ASSERT_NE(game.read_until("\"money\":8100").find("\"money\":8100"), std::string::npos) << what;
+    // Saved on the frame after a change, which never comes.
+    if (*c.then == '\0') {
+      EXPECT_EQ(nlohmann::json::parse(read_file(save))["money"], 100) << what;
+    }
+    if (c.signal == 0) {
+      game.close_input();
+      EXPECT_EQ(game.wait(), 0) << what;
+    } else {
+      game.kill(c.signal);
+      game.wait();
+      EXPECT_EQ(game.ended_by(), c.signal) << what;
+    }
+    EXPECT_EQ(nlohmann::json::parse(read_file(save))["money"], 8100) << what;
+    EXPECT_EQ(wq::testing::names_in(dir_ / "data"), (std::set<std::string>{"WQ7716.json", "wq.lock"}))
+        << what;
+  }
 }
 
 }  // namespace

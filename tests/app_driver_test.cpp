@@ -98,6 +98,9 @@ TEST_F(DriverFixture, BadLinesNameTheLineAndTheReason) {
       {"frames 1\nseconds nan\n", "line 2: usage: seconds S"},
       {"seconds -inf\n", "line 1: usage: seconds S"},
       {"seconds infinity\n", "line 1: usage: seconds S"},
+      {"frames 9223372036854775807\n", "line 1: usage: frames N (N a whole number from 0 to 5184000)"},
+      {"frames 1\nframes 5184001\n", "line 2: usage: frames N (N a whole number from 0 to 5184000)"},
+      {"seconds 86400.01\n", "line 1: usage: seconds S (S a number from 0 to 86400)"},
       {"rolls chest\n", "line 1: usage: rolls STREAM"},
       {"rolls chest 3 -1\n", "line 1: roll values are whole numbers"},
       {"rolls hit 3\n", "line 1: no routine draws from the stream 'hit'; the streams are: chest"},
@@ -117,6 +120,33 @@ TEST_F(DriverFixture, BadLinesNameTheLineAndTheReason) {
     EXPECT_EQ(r.status, 1) << c.script;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << " -> " << r.err;
   }
+}
+
+TEST_F(DriverFixture, AGameAskedToEndStopsBetweenFramesAndPlaysNoFurtherLine) {
+  DriverOptions options;
+  const auto asked_at = run->engine.frame_count() + 100;
+  options.stop_requested = [&] { return run->engine.frame_count() >= asked_at; };
+  std::istringstream in("seconds 86400\nwarp 9\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(run_commands(*run, in, out, err, options), 0);
+  EXPECT_EQ(run->engine.frame_count(), asked_at);
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(DriverFixture, AFailedReadStopsTheScriptBeforeTheLineItCut) {
+  DriverOptions options;
+  int reads = 0;
+  options.read_error = [&] {
+    return ++reads < 2 ? std::string() : std::string("cannot read the script 's'");
+  };
+  std::istringstream in("frames 1\nframes 2");
+  std::ostringstream out;
+  std::ostringstream err;
+  const auto before = run->engine.frame_count();
+  EXPECT_EQ(run_commands(*run, in, out, err, options), 1);
+  EXPECT_EQ(err.str(), "line 2: cannot read the script 's'\n");
+  EXPECT_EQ(run->engine.frame_count(), before + 1);
 }
 
 TEST_F(DriverFixture, PressPicksByNameThenByHandlerAndOnlyWhatAFingerReaches) {

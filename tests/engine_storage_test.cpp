@@ -85,5 +85,71 @@ TEST(EngineStorage, OneHolderPerFolderUntilItLetsGo) {
   EXPECT_NE(nowhere.error().find("game.lock"), std::string::npos) << nowhere.error();
 }
 
+// What another program or an unlucky user may do to the lock file while a
+// game holds the folder; none of it lets a second game in.
+TEST(EngineStorage, TheFolderStaysHeldWhateverBecomesOfTheLockFile) {
+  TempDir dir;
+  const auto file = dir.path / "game.lock";
+  FolderLock first = FolderLock::take(dir.path, "game.lock");
+  ASSERT_EQ(first.state(), FolderLock::State::held);
+  std::filesystem::remove(file);
+  EXPECT_EQ(FolderLock::take(dir.path, "game.lock").state(), FolderLock::State::busy);
+  std::filesystem::create_symlink(dir.path / "gone" / "game.lock", file);
+  EXPECT_EQ(FolderLock::take(dir.path, "game.lock").state(), FolderLock::State::busy);
+
+  first.release();
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  // A lock file that cannot be made is no reason to play unlocked.
+  FolderLock second = FolderLock::take(dir.path, "game.lock");
+  EXPECT_EQ(second.state(), FolderLock::State::held) << second.error();
+  EXPECT_EQ(FolderLock::take(dir.path, "game.lock").state(), FolderLock::State::busy);
+}
+
+// A save the player linked elsewhere keeps its link; the file it leads to gets
+// the record, written atomically beside it.
+TEST(EngineStorage, AWriteGoesThroughLinksToWhereTheyLead) {
+  struct Case {
+    const char* what;
+    std::string link;  // to "away/<file>", from inside the folder
+    bool exists;       // whether the file it leads to is there before
+  };
+  const Case cases[] = {
+      {"relative", "../away/save.json", true},
+      {"absolute", "", true},
+      {"to a file not made yet", "../away/save.json", false},
+      {"through another link", "second", true},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const auto folder = dir.path / "data";
+    const auto away = dir.path / "away" / "save.json";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(away.parent_path());
+    if (c.exists) write_file(away, "old");
+    const std::string link = c.link.empty() ? away.string() : c.link;
+    if (link == "second") std::filesystem::create_symlink("../away/save.json", folder / "second");
+    std::filesystem::create_symlink(link, folder / "save.json");
+
+    DirStorage storage(folder);
+    ASSERT_TRUE(storage.write_atomic("save.json", "new")) << c.what;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "save.json")) << c.what;
+    EXPECT_EQ(read_file(away), "new") << c.what;
+    EXPECT_EQ(names_in(away.parent_path()), (std::set<std::string>{"save.json"})) << c.what;
+    EXPECT_TRUE(storage.unchanged_since_last_write("save.json")) << c.what;
+  }
+}
+
+// Links that lead in a circle hold no record: the one in the folder gives way to a file.
+TEST(EngineStorage, ALoopOfLinksIsReplacedInTheFolder) {
+  TempDir dir;
+  std::filesystem::create_symlink("other", dir.path / "save.json");
+  std::filesystem::create_symlink("save.json", dir.path / "other");
+  DirStorage storage(dir.path);
+  ASSERT_TRUE(storage.write_atomic("save.json", "new"));
+  EXPECT_FALSE(std::filesystem::is_symlink(dir.path / "save.json"));
+  EXPECT_EQ(read_file(dir.path / "save.json"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path / "other"));
+}
+
 }  // namespace
 }  // namespace wq::engine

@@ -49,6 +49,23 @@ bool sync_folder(const std::filesystem::path& dir) {
   return ok;
 }
 
+// A save the player linked elsewhere is replaced where the link leads (even
+// where nothing is yet), so the link stays and its file gets the record.
+std::filesystem::path written_through(const std::filesystem::path& name) {
+  // As many links in a row as the kernel itself follows; a loop leads to no
+  // file, and the link in the folder is what is replaced.
+  constexpr int kMaxLinks = 40;
+  std::filesystem::path file = name;
+  std::error_code ec;
+  for (int hop = 0; hop < kMaxLinks; ++hop) {
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return file;
+    const auto target = std::filesystem::read_symlink(file, ec);
+    if (ec) return name;
+    file = file.parent_path() / target;  // an absolute target stands alone
+  }
+  return name;
+}
+
 }  // namespace
 
 bool is_plain_file_name(std::string_view name) {
@@ -133,9 +150,10 @@ bool DirStorage::write_atomic(std::string_view name, std::string_view text) {
   if (!is_plain_file_name(name)) return false;
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);
-  const auto target = dir_ / name;
+  const auto target = written_through(dir_ / name);
   // A name of its own for every write, so that no two writers share one.
-  std::string temp = (dir_ / temporary_prefix(name)).string() + "XXXXXX";
+  std::string temp =
+      (target.parent_path() / temporary_prefix(target.filename().string())).string() + "XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = write_all(fd, text) && ::fsync(fd) == 0;
@@ -147,7 +165,7 @@ bool DirStorage::write_atomic(std::string_view name, std::string_view text) {
   }
   remember(name, fd);
   ok = ::close(fd) == 0;
-  return sync_folder(dir_) && ok;
+  return sync_folder(target.parent_path()) && ok;
 }
 
 bool DirStorage::rename(std::string_view from, std::string_view to) {
@@ -173,53 +191,85 @@ int DirStorage::remove_stale_temporaries(std::string_view name) {
   return removed;
 }
 
+namespace {
+
+enum class Flocked { held, busy, failed };
+
+Flocked flock_now(int fd) {
+  int rc = 0;
+  do {
+    rc = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (rc != 0 && errno == EINTR);
+  if (rc == 0) return Flocked::held;
+  return errno == EWOULDBLOCK ? Flocked::busy : Flocked::failed;
+}
+
+void close_fd(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+}  // namespace
+
 FolderLock FolderLock::take(const std::filesystem::path& dir, std::string_view lock_name) {
   FolderLock lock;
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  const auto path = dir / lock_name;
-  lock.fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (lock.fd_ < 0) lock.fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (lock.fd_ < 0) {
-    lock.error_ = path.string() + ": " + std::strerror(errno);
-    return lock;
-  }
-  int rc = 0;
-  do {
-    rc = ::flock(lock.fd_, LOCK_EX | LOCK_NB);
-  } while (rc != 0 && errno == EINTR);
-  if (rc == 0) {
+  lock.folder_fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock.folder_fd_ >= 0) {
+    const Flocked folder = flock_now(lock.folder_fd_);
+    if (folder != Flocked::held) {
+      lock.state_ = folder == Flocked::busy ? State::busy : State::refused;
+      lock.error_ = dir.string() + ": " + std::strerror(errno);
+      lock.release();
+      return lock;
+    }
     lock.state_ = State::held;
-  } else if (errno == EWOULDBLOCK) {
-    lock.state_ = State::busy;
   } else {
-    lock.error_ = path.string() + ": " + std::strerror(errno);
+    lock.error_ = dir.string() + ": " + std::strerror(errno);
   }
-  if (lock.state_ != State::held) {
-    ::close(lock.fd_);
-    lock.fd_ = -1;
+
+  // A folder that cannot take the lock file (read-only, or the name a
+  // dangling link) is still held through the folder's own lock.
+  const auto path = dir / lock_name;
+  lock.file_fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock.file_fd_ < 0) lock.file_fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const Flocked file = lock.file_fd_ < 0 ? Flocked::failed : flock_now(lock.file_fd_);
+  if (file == Flocked::busy) {
+    lock.state_ = State::busy;
+    lock.release();
+  } else if (file == Flocked::held) {
+    lock.state_ = State::held;
+  } else {
+    if (lock.state_ != State::held) lock.error_ = path.string() + ": " + std::strerror(errno);
+    close_fd(lock.file_fd_);
   }
   return lock;
 }
 
+void FolderLock::release() {
+  close_fd(file_fd_);
+  close_fd(folder_fd_);
+}
+
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
+    : folder_fd_(std::exchange(other.folder_fd_, -1)),
+      file_fd_(std::exchange(other.file_fd_, -1)),
       state_(std::exchange(other.state_, State::unavailable)),
       error_(std::move(other.error_)) {}
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
+    release();
+    folder_fd_ = std::exchange(other.folder_fd_, -1);
+    file_fd_ = std::exchange(other.file_fd_, -1);
     state_ = std::exchange(other.state_, State::unavailable);
     error_ = std::move(other.error_);
   }
   return *this;
 }
 
-FolderLock::~FolderLock() {
-  if (fd_ >= 0) ::close(fd_);
-}
+FolderLock::~FolderLock() { release(); }
 
 bool MemoryStorage::exists(std::string_view name) const { return files.find(name) != files.end(); }
 

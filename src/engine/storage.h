@@ -77,12 +77,16 @@ class DirStorage final : public Storage {
   mutable std::map<std::string, Identity, std::less<>> seen_;
 };
 
-// An exclusive hold on a lock file in a data folder for the life of this
-// object, so that two games never write one save. The kernel lets go when the
+// An exclusive hold on a data folder for the life of this object, so that two
+// games never write one save. The folder itself is locked, which no removal
+// or replacement of a file can undo, and so is a lock file in it, which is
+// what earlier versions of the game look at. The kernel lets go when the
 // process ends, however it ends, so a crash leaves no stale lock.
 class FolderLock {
  public:
-  enum class State { held, busy, unavailable };
+  // `unavailable`: the folder cannot be opened (nor, then, saved in); the
+  // game may play on. `refused`: it opens but cannot be locked.
+  enum class State { held, busy, unavailable, refused };
 
   // Never waits: a folder already held gives `busy` at once.
   static FolderLock take(const std::filesystem::path& dir, std::string_view lock_name);
@@ -95,11 +99,14 @@ class FolderLock {
   ~FolderLock();
 
   State state() const { return state_; }
-  // Why the lock file could not be used, when unavailable.
+  // Why the folder could not be locked, when unavailable or refused.
   const std::string& error() const { return error_; }
+  // Lets go of the folder now; the lock file stays.
+  void release();
 
  private:
-  int fd_ = -1;
+  int folder_fd_ = -1;
+  int file_fd_ = -1;
   State state_ = State::unavailable;
   std::string error_;
 };

@@ -217,6 +217,7 @@ int run_window(Engine& engine, const FrameStep& frame, const WindowOptions& opti
     pointer.handle(engine, event);
   };
   for (;;) {
+    if (options.stop_requested && options.stop_requested()) return 0;
     // Asleep until the next frame is due or input arrives.
     SDL_Event event;
     const Uint64 before = SDL_GetPerformanceCounter();
