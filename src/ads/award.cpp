@@ -14,7 +14,7 @@ constexpr int kBagCells = 16;
 
 }  // namespace
 
-Award::Award(const scenes::Context& context, AwardWiring wiring)
+Award::Award(const game::Context& context, AwardWiring wiring)
     : Controller("Award"), context_(context), wiring_(std::move(wiring)) {
   for (int i = 0; i < 3; ++i)
     context_.scene.add_handler(*this, "Reward" + std::to_string(i), [this, i] { Reward(i); });

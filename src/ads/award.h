@@ -5,7 +5,7 @@
 
 #include "engine/controller.h"
 #include "engine/node.h"
-#include "scenes/context.h"
+#include "game/context.h"
 
 namespace wq::inventory {
 class Inventory;
@@ -30,7 +30,7 @@ struct AwardWiring {
 // "Award.Exit"); the scene binds the take button to the way back.
 class Award final : public engine::Controller {
  public:
-  Award(const scenes::Context& context, AwardWiring wiring);
+  Award(const game::Context& context, AwardWiring wiring);
 
   void start() override;
 
@@ -45,7 +45,7 @@ class Award final : public engine::Controller {
  private:
   void choose(int choice);
 
-  scenes::Context context_;
+  game::Context context_;
   AwardWiring wiring_;
 };
 

@@ -7,7 +7,7 @@
 #include "ui/node_parts.h"
 
 namespace wq::ads {
-HubAds::HubAds(const scenes::Context& context, hub::Game& game)
+HubAds::HubAds(const game::Context& context, hub::Game& game)
     : context_(context),
       game_(game),
       chains_(context, game, {ChainId::coins, ChainId::gift, ChainId::reset}) {

@@ -2,9 +2,9 @@
 
 #include "ads/chains.h"
 #include "ads/cooldown.h"
+#include "game/context.h"
 #include "hub/ad_steps.h"
 #include "hub/game.h"
-#include "scenes/context.h"
 
 namespace wq::ads {
 
@@ -14,7 +14,7 @@ namespace wq::ads {
 // "Game.AdLoadMoney_8").
 class HubAds final : public hub::AdSteps {
  public:
-  HubAds(const scenes::Context& context, hub::Game& game);
+  HubAds(const game::Context& context, hub::Game& game);
 
   // The town's scene start and frame.
   void init_sdk() override;
@@ -41,7 +41,7 @@ class HubAds final : public hub::AdSteps {
   // The no-network notice, or the best ad of the chain and its reward, or the house ad when none can show.
   void show_for_reward(ChainId chain, const char* word, void (HubAds::*reward)());
 
-  scenes::Context context_;
+  game::Context context_;
   hub::Game& game_;
   Chains chains_;
   CooldownShown cooldown_shown_;

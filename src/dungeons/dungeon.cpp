@@ -13,7 +13,7 @@ constexpr float kTimerStart = 3.0F;
 
 }  // namespace
 
-Dungeon::Dungeon(const scenes::Context& context, const DungeonTable& table, Wiring wiring)
+Dungeon::Dungeon(const game::Context& context, const DungeonTable& table, Wiring wiring)
     : Controller(std::string(table.controller)),
       context_(context),
       load_(context.load),

@@ -14,7 +14,7 @@ constexpr int kAdCoolDown = 60;
 
 }  // namespace
 
-Game::Game(const scenes::Context& context, Wiring wiring)
+Game::Game(const game::Context& context, Wiring wiring)
     : Controller("Game"),
       context_(context),
       load_(context.load),

@@ -8,13 +8,13 @@
 
 #include "engine/controller.h"
 #include "engine/node.h"
+#include "game/context.h"
 #include "hub/ad_steps.h"
 #include "hub/board_card.h"
 #include "hub/chapter_one.h"
 #include "hub/lines.h"
 #include "hub/screen_grid.h"
 #include "hub/wiring.h"
-#include "scenes/context.h"
 #include "services/store.h"
 #include "shop/shop.h"
 
@@ -27,7 +27,7 @@ namespace wq::hub {
 // Its routines are scene handlers by their own names ("Game.Map0", "Game.Handler_dung", ...).
 class Game final : public engine::Controller, public shop::Market {
  public:
-  Game(const scenes::Context& context, Wiring wiring);
+  Game(const game::Context& context, Wiring wiring);
   ~Game() override;
 
   void start() override;
@@ -134,7 +134,7 @@ class Game final : public engine::Controller, public shop::Market {
   void clear_card(int i);
   void close_card(int i);
 
-  scenes::Context context_;
+  game::Context context_;
   state::Load& load_;
   Wiring wiring_;
   ChapterOneStandIn ch1_stand_in_;

@@ -17,7 +17,7 @@ constexpr std::string_view kChest[] = {"chest00"};
 
 }  // namespace
 
-Inventory::Inventory(const scenes::Context& context, Wiring wiring)
+Inventory::Inventory(const game::Context& context, Wiring wiring)
     : Controller("Inventory"), context_(context), load_(context.load), wiring_(std::move(wiring)) {
   wire_panels();
   register_handlers();

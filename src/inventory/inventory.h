@@ -9,13 +9,13 @@
 
 #include "engine/controller.h"
 #include "engine/node.h"
+#include "game/context.h"
 #include "inventory/card.h"
 #include "inventory/card_fields.h"
 #include "inventory/card_messages.h"
 #include "inventory/wiring.h"
 #include "items/catalogue.h"
 #include "items/worn_keys.h"
-#include "scenes/context.h"
 
 namespace wq::inventory {
 
@@ -30,7 +30,7 @@ inline constexpr std::string_view kPlaceholderName = "empty";
 // "Inventory.Equip_empty_weapon", "Inventory.Sort", "Inventory.Loot" and the rest.
 class Inventory final : public engine::Controller {
  public:
-  Inventory(const scenes::Context& context, Wiring wiring);
+  Inventory(const game::Context& context, Wiring wiring);
 
   // Rebuilds the worn items and the bag from the save.
   void start() override;
@@ -171,7 +171,7 @@ class Inventory final : public engine::Controller {
   engine::Node* bag_panel() const { return wiring_.canvas_inventory[2]; }
   engine::Node* equip_panel() const { return wiring_.canvas_inventory[1]; }
 
-  scenes::Context context_;
+  game::Context context_;
   state::Load& load_;
   Wiring wiring_;
 

@@ -8,8 +8,8 @@
 
 #include "engine/controller.h"
 #include "engine/node.h"
+#include "game/context.h"
 #include "inventory/inventory.h"
-#include "scenes/context.h"
 #include "ui/popup.h"
 
 namespace wq::shop {
@@ -53,7 +53,7 @@ struct Wiring {
 // the bag. Handlers "Shop.Shop_weapon", "Shop.Item0" to "Shop.Item44", "Shop.Handler_OpenShop" and the rest.
 class Shop final : public engine::Controller {
  public:
-  Shop(const scenes::Context& context, Wiring wiring);
+  Shop(const game::Context& context, Wiring wiring);
 
   // Forgets the selection; nothing else.
   void start() override;
@@ -89,7 +89,7 @@ class Shop final : public engine::Controller {
   const std::string* picture(const std::vector<std::string>& pictures, int index) const;
   engine::Node& card_parent();
 
-  scenes::Context context_;
+  game::Context context_;
   state::Load& load_;
   Wiring wiring_;
   int32_t item_ = 0;

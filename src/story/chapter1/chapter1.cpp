@@ -30,7 +30,7 @@ std::vector<std::string> numbered(const char* prefix, int count) {
 
 }  // namespace
 
-Chapter1::Chapter1(const scenes::Context& context, Chapter1Wiring wiring)
+Chapter1::Chapter1(const game::Context& context, Chapter1Wiring wiring)
     : Controller("Chapter1"),
       context_(context),
       load_(context.load),

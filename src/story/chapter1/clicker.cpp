@@ -6,7 +6,7 @@
 
 namespace wq::story::chapter1 {
 
-Ch1_Clicker::Ch1_Clicker(const scenes::Context& context, ClickerWiring wiring)
+Ch1_Clicker::Ch1_Clicker(const game::Context& context, ClickerWiring wiring)
     : Controller("Ch1_Clicker"), context_(context), wiring_(wiring) {
   engine::Scene& scene = context_.scene;
   scene.add_handler(*this, "Clicker", [this] { Clicker(); });

@@ -34,7 +34,7 @@ void set_picture(engine::Node* node, const std::vector<std::string>& sprites, st
 
 }  // namespace
 
-Fight::Fight(const scenes::Context& context, FightWiring wiring)
+Fight::Fight(const game::Context& context, FightWiring wiring)
     : Controller("Fight"), context_(context), load_(context.load), wiring_(std::move(wiring)) {
   register_handlers();
 }

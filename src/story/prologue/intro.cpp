@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "scenes/scene_factory.h"
 #include "services/settings.h"
+#include "state/scene_index.h"
 #include "story/prologue/screens.h"
 
 namespace wq::prologue {
@@ -72,7 +72,7 @@ std::string numbered(std::string_view name, int n) { return std::string(name) + 
 
 }  // namespace
 
-Intro::Intro(const scenes::Context& context, IntroWiring wiring)
+Intro::Intro(const game::Context& context, IntroWiring wiring)
     : Controller("Intro"),
       context_(context),
       load_(context.load),
@@ -170,7 +170,7 @@ void Intro::BackGame() {
 
 void Intro::Lang() { context_.scene.camera = kLanguageScreen; }
 
-void Intro::StartGame() { context_.engine.load_scene(scenes::kMainScene); }
+void Intro::StartGame() { context_.engine.load_scene(state::kMainScene); }
 
 void Intro::Develop() {
   load_.lang = "rus";
