@@ -8,7 +8,7 @@
 #include "game/context.h"
 
 namespace wq::inventory {
-class Inventory;
+class Bag;
 }
 
 namespace wq::ads {
@@ -17,7 +17,7 @@ namespace wq::ads {
 // the selection marks and buttons of the coins [0], scroll [1] and chest [2] choices, the take button
 // and its image, and the button looks ([1] enabled).
 struct AwardWiring {
-  inventory::Inventory* script = nullptr;
+  inventory::Bag* script = nullptr;
   std::array<engine::Node*, 3> obj_reward{};
   std::array<engine::Node*, 3> btn_reward{};
   std::array<engine::Node*, 1> btn_exit{};

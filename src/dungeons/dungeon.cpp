@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "inventory/inventory.h"
+#include "inventory/bag.h"
 #include "state/arith.h"
 
 namespace wq::dungeons {
@@ -68,7 +68,7 @@ void Dungeon::start() {
   rand_attack_ = 0;
   timer_int_ = 3;
   timer_float_ = kTimerStart;
-  script_ = context_.scene.controller<inventory::Inventory>();
+  script_ = context_.scene.controller<inventory::Bag>();
   if (engine::Node* enter_button = wiring_.button_enter[0]; enter_button && enter_button->button)
     enter_button->button->add_listener([this] { enter(); }, qualified(table_.enter));
   if (engine::Node* exit_button = wiring_.button_reward[0]; exit_button && exit_button->button)

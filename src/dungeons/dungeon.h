@@ -14,7 +14,7 @@
 #include "ui/text.h"
 
 namespace wq::inventory {
-class Inventory;
+class Bag;
 }
 
 namespace wq::dungeons {
@@ -102,7 +102,7 @@ class Dungeon final : public engine::Controller {
   state::Load& load_;
   const DungeonTable& table_;
   Wiring wiring_;
-  inventory::Inventory* script_ = nullptr;
+  inventory::Bag* script_ = nullptr;
   std::array<std::array<std::string, kClipEndings>, kWaves> clip_names_;
 
   int32_t damage_ = 0;

@@ -9,7 +9,7 @@
 #include "engine/controller.h"
 #include "engine/node.h"
 #include "game/context.h"
-#include "inventory/inventory.h"
+#include "inventory/bag.h"
 #include "ui/popup.h"
 
 namespace wq::shop {
@@ -29,7 +29,7 @@ inline constexpr int kGetCoinsPicture = 2;
 
 // What the scene hands the shop. An entry the scene leaves empty is skipped.
 struct Wiring {
-  inventory::Inventory* script = nullptr;
+  inventory::Bag* script = nullptr;
   Market* scriptGame = nullptr;
   // The engine draws every text in one face; the name is kept for the scene data.
   std::string font;

@@ -9,7 +9,7 @@
 #include "engine/node.h"
 #include "game/context.h"
 #include "hub/chapter_one.h"
-#include "inventory/inventory.h"
+#include "inventory/bag.h"
 #include "story/panel_step.h"
 
 namespace wq::story::chapter1 {
@@ -28,7 +28,7 @@ engine::Vec2 page_position(int n);
 // What the scene hands the chapter: its labels, buttons, fade objects and pictures. A missing entry is
 // skipped.
 struct Chapter1Wiring {
-  inventory::Inventory* script = nullptr;
+  inventory::Bag* script = nullptr;
   // By story panel number.
   std::vector<engine::Node*> nameStory;
   std::vector<engine::Node*> dialogStory;
