@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/handler_table.h"
 #include "inventory/bag.h"
 #include "state/arith.h"
 
@@ -56,10 +57,13 @@ void Dungeon::register_handlers() {
   handler(reward + "_false", [this] { reward_exit_enabled(false); });
   handler(reward + "_win", [this] { reward_win(); });
   handler(reward + "_lose", [this] { reward_lose(); });
-  handler("Loot0", [this] { Loot0(); });
-  handler("Loot1", [this] { Loot1(); });
-  handler("Loot2", [this] { Loot2(); });
-  handler("Loot3", [this] { Loot3(); });
+  static constexpr auto kHandlers = std::to_array<engine::HandlerRow<Dungeon>>({
+      {"Loot0", &Dungeon::Loot0},
+      {"Loot1", &Dungeon::Loot1},
+      {"Loot2", &Dungeon::Loot2},
+      {"Loot3", &Dungeon::Loot3},
+  });
+  engine::add_handlers(context_.scene, *this, kHandlers);
 }
 
 void Dungeon::start() {

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstddef>
 
 #include "hub/screen_grid.h"
 
@@ -25,6 +26,15 @@ constexpr std::array<ScreenPlace, 18> kGrid{{
     {Screen::Dung0, "Dung0", {2000, 0}, FadeList::dung, 0},
     {Screen::Dung1, "Dung1", {2000, -1000}, FadeList::dung, 1},
 }};
+
+// `place` looks a screen up by its number in the enum.
+constexpr bool in_enum_order() {
+  for (std::size_t i = 0; i < kGrid.size(); ++i)
+    if (kGrid[i].screen != static_cast<Screen>(i)) return false;
+  return true;
+}
+static_assert(in_enum_order(), "the grid lists the screens in the order of the Screen enum");
+static_assert(kGrid.size() == static_cast<std::size_t>(Screen::Dung1) + 1, "the grid holds every screen");
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/handler_table.h"
 #include "services/settings.h"
 #include "state/scene_index.h"
 #include "story/prologue/screens.h"
@@ -113,15 +114,18 @@ void Intro::register_handlers() {
     handler("Lang_" + std::string(code), [this, code] { Lang_set(code); });
     handler("Setting_" + std::string(code), [this, code] { Setting(code); });
   }
-  handler("Lang", [this] { Lang(); });
-  handler("BackGame", [this] { BackGame(); });
-  handler("StartGame", [this] { StartGame(); });
-  handler("Develop", [this] { Develop(); });
-  handler("Fight", [this] { Fight(); });
-  handler("Setting_back", [this] { Setting_back(); });
-  handler("OpenSite", [this] { OpenSite(); });
-  handler("OpenPage", [this] { OpenPage(); });
-  handler("ShowAd", [this] { ShowAd(); });
+  static constexpr auto kHandlers = std::to_array<engine::HandlerRow<Intro>>({
+      {"Lang", &Intro::Lang},
+      {"BackGame", &Intro::BackGame},
+      {"StartGame", &Intro::StartGame},
+      {"Develop", &Intro::Develop},
+      {"Fight", &Intro::Fight},
+      {"Setting_back", &Intro::Setting_back},
+      {"OpenSite", &Intro::OpenSite},
+      {"OpenPage", &Intro::OpenPage},
+      {"ShowAd", &Intro::ShowAd},
+  });
+  engine::add_handlers(scene, *this, kHandlers);
 }
 
 void Intro::start() {
