@@ -1,6 +1,7 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/table_order.h"
 #include "hub/screen_grid.h"
 
 namespace wq::hub {
@@ -28,12 +29,8 @@ constexpr std::array<ScreenPlace, 18> kGrid{{
 }};
 
 // `place` looks a screen up by its number in the enum.
-constexpr bool in_enum_order() {
-  for (std::size_t i = 0; i < kGrid.size(); ++i)
-    if (kGrid[i].screen != static_cast<Screen>(i)) return false;
-  return true;
-}
-static_assert(in_enum_order(), "the grid lists the screens in the order of the Screen enum");
+static_assert(engine::in_enum_order(kGrid, &ScreenPlace::screen),
+              "the grid lists the screens in the order of the Screen enum");
 static_assert(kGrid.size() == static_cast<std::size_t>(Screen::Dung1) + 1, "the grid holds every screen");
 
 }  // namespace
