@@ -76,7 +76,7 @@ class HeldNetwork final : public services::AdNetwork {
 // The owner of the chains, as the town or the prologue is: its frame is the reload step.
 class Owner final : public engine::Controller {
  public:
-  Owner(const scenes::Context& context, bool prologue)
+  Owner(const game::Context& context, bool prologue)
       : Controller(prologue ? "Intro" : "Game"),
         prologue_(prologue),
         chains(context, *this,
@@ -112,7 +112,7 @@ struct ChainsFixture : ::testing::Test {
   void open(bool prologue = false) {
     engine.set_scene_factory([this, prologue](int index) {
       auto scene = std::make_unique<engine::Scene>(index);
-      const scenes::Context context{engine, *scene, load, storage, reach, browser, nullptr, nullptr, &net};
+      const game::Context context{engine, *scene, load, storage, reach, browser, nullptr, nullptr, &net};
       owner = &scene->add_controller<Owner>(context, prologue);
       return scene;
     });

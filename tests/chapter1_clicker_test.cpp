@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/storage.h"
-#include "scenes/context.h"
+#include "game/context.h"
 #include "services/browser.h"
 #include "services/network.h"
 #include "state/load.h"
@@ -49,7 +49,7 @@ class ClickerFixture : public ::testing::Test {
   engine::MemoryStorage storage;
   services::SimulatedNetwork network;
   services::RecordingBrowser browser;
-  scenes::Context context{engine, scene, load, storage, network, browser};
+  game::Context context{engine, scene, load, storage, network, browser};
   engine::Node* tap = nullptr;
   engine::Node* skip = nullptr;
   engine::Node* label = nullptr;

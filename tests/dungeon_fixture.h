@@ -11,8 +11,8 @@
 
 #include "dungeons/dungeon.h"
 #include "engine/storage.h"
+#include "game/context.h"
 #include "inventory/inventory.h"
-#include "scenes/context.h"
 #include "scenes/dungeon_layout.h"
 #include "scenes/game_run.h"
 #include "scenes/inventory_layout.h"
@@ -45,9 +45,9 @@ class TownStandIn final : public engine::Controller {
   engine::Scene& scene_;
 };
 
-inline std::unique_ptr<engine::Scene> fixture_scene(const scenes::Context& base) {
-  auto scene = std::make_unique<engine::Scene>(scenes::kMainScene);
-  scenes::Context context{base.engine, *scene, base.load, base.storage, base.network, base.browser};
+inline std::unique_ptr<engine::Scene> fixture_scene(const game::Context& base) {
+  auto scene = std::make_unique<engine::Scene>(state::kMainScene);
+  game::Context context{base.engine, *scene, base.load, base.storage, base.network, base.browser};
   scenes::InventoryScreen inventory = scenes::build_inventory_screen(*scene);
   scene->add_controller<inventory::Inventory>(context, std::move(inventory.wiring));
   auto& town = scene->add_controller<TownStandIn>(*scene, context.load);
@@ -77,7 +77,7 @@ class DungeonGame {
     run = std::make_unique<scenes::GameRun>(std::move(owned), 3);
     scenes::GameRun& r = *run;
     r.engine.set_scene_factory([&r](int index) -> std::unique_ptr<engine::Scene> {
-      if (index != scenes::kMainScene)
+      if (index != state::kMainScene)
         return scenes::build_scene(index, r.engine, r.load, *r.storage, r.network, r.browser);
       auto scene = std::make_unique<engine::Scene>(index);
       return fixture_scene({r.engine, *scene, r.load, *r.storage, r.network, r.browser});

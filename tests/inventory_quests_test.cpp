@@ -174,8 +174,8 @@ TEST(InventoryQuests, TheBoardsClaimButtonsPayAtTheScenesStart) {
   InventoryGame game(save_with({}, {}));
   // A scene of its own whose board supplies the two claim buttons.
   engine::Scene scene(2);
-  const scenes::Context context{game.run->engine, scene, game.load(), *game.run->storage, game.run->network,
-                                game.run->browser};
+  const game::Context context{game.run->engine, scene, game.load(), *game.run->storage, game.run->network,
+                              game.run->browser};
   Wiring wiring;
   wiring.button_reward[0] = &scene.canvas().add_child("quest_claim");
   wiring.button_reward[1] = &scene.canvas().add_child("level_claim");

@@ -14,7 +14,7 @@ constexpr int kCountdown = 5;
 
 }  // namespace
 
-Action9::Action9(const scenes::Context& context, Action9Wiring wiring)
+Action9::Action9(const game::Context& context, Action9Wiring wiring)
     : Controller("Action9"), context_(context), wiring_(wiring) {
   context_.scene.add_handler(*this, "Ads_start", [this] { Ads_start(); });
   context_.scene.add_handler(*this, "Button_ads", [this] { Button_ads(); });

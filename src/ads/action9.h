@@ -4,7 +4,7 @@
 
 #include "engine/controller.h"
 #include "engine/node.h"
-#include "scenes/context.h"
+#include "game/context.h"
 
 namespace wq::ads {
 
@@ -20,7 +20,7 @@ struct Action9Wiring {
 // starts the countdown ("Action9.Ads_start"); the link button calls "Action9.Button_ads".
 class Action9 final : public engine::Controller {
  public:
-  Action9(const scenes::Context& context, Action9Wiring wiring);
+  Action9(const game::Context& context, Action9Wiring wiring);
 
   void start() override;
   // Counts down and writes the skip label when the count it shows has changed.
@@ -35,7 +35,7 @@ class Action9 final : public engine::Controller {
  private:
   void show_count(int count);
 
-  scenes::Context context_;
+  game::Context context_;
   Action9Wiring wiring_;
   // The count the label shows; 0 for the free skip.
   std::optional<int> shown_;

@@ -3,18 +3,12 @@
 #include <string>
 
 #include "ads/award_table.h"
-#include "inventory/inventory.h"
+#include "inventory/bag.h"
 #include "state/arith.h"
 #include "ui/node_parts.h"
 
 namespace wq::ads {
-namespace {
-
-constexpr int kBagCells = 16;
-
-}  // namespace
-
-Award::Award(const scenes::Context& context, AwardWiring wiring)
+Award::Award(const game::Context& context, AwardWiring wiring)
     : Controller("Award"), context_(context), wiring_(std::move(wiring)) {
   for (int i = 0; i < 3; ++i)
     context_.scene.add_handler(*this, "Reward" + std::to_string(i), [this, i] { Reward(i); });
@@ -50,7 +44,7 @@ void Award::choose(int choice) {
 // A full bag takes coins only, as the choice screen then says, whatever was chosen on an earlier visit.
 void Award::Exit() {
   state::Load& load = context_.load;
-  const bool full = wiring_.script != nullptr && wiring_.script->has_bag() >= kBagCells;
+  const bool full = wiring_.script != nullptr && wiring_.script->has_bag() >= inventory::kBagCells;
   const bool high = load.lvl >= kHighGiftLevel;
   for (const Gift& gift : gifts()) {
     if (gift.word != (full ? gifts()[0].word : loot)) continue;

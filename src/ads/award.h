@@ -5,10 +5,10 @@
 
 #include "engine/controller.h"
 #include "engine/node.h"
-#include "scenes/context.h"
+#include "game/context.h"
 
 namespace wq::inventory {
-class Inventory;
+class Bag;
 }
 
 namespace wq::ads {
@@ -17,7 +17,7 @@ namespace wq::ads {
 // the selection marks and buttons of the coins [0], scroll [1] and chest [2] choices, the take button
 // and its image, and the button looks ([1] enabled).
 struct AwardWiring {
-  inventory::Inventory* script = nullptr;
+  inventory::Bag* script = nullptr;
   std::array<engine::Node*, 3> obj_reward{};
   std::array<engine::Node*, 3> btn_reward{};
   std::array<engine::Node*, 1> btn_exit{};
@@ -30,7 +30,7 @@ struct AwardWiring {
 // "Award.Exit"); the scene binds the take button to the way back.
 class Award final : public engine::Controller {
  public:
-  Award(const scenes::Context& context, AwardWiring wiring);
+  Award(const game::Context& context, AwardWiring wiring);
 
   void start() override;
 
@@ -45,7 +45,7 @@ class Award final : public engine::Controller {
  private:
   void choose(int choice);
 
-  scenes::Context context_;
+  game::Context context_;
   AwardWiring wiring_;
 };
 

@@ -14,7 +14,7 @@ std::optional<std::size_t> tier_index(std::string_view name) {
   return static_cast<std::size_t>(found - kTierNames.begin());
 }
 
-Chains::Chains(const scenes::Context& context, const engine::Controller& owner,
+Chains::Chains(const game::Context& context, const engine::Controller& owner,
                std::initializer_list<ChainId> order)
     : engine_(context.engine), network_(context.ads), order_(order) {
   for (std::size_t i = 0; i < chains_.size(); ++i) chains_[i].kind = &chain_kind(static_cast<ChainId>(i));

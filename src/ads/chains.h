@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/controller.h"
-#include "scenes/context.h"
+#include "game/context.h"
 #include "services/ads.h"
 
 namespace wq::ads {
@@ -57,8 +57,7 @@ std::optional<std::size_t> tier_index(std::string_view name);
 class Chains {
  public:
   // `order` is the order of the first loads. A context without a network loads and shows nothing.
-  Chains(const scenes::Context& context, const engine::Controller& owner,
-         std::initializer_list<ChainId> order);
+  Chains(const game::Context& context, const engine::Controller& owner, std::initializer_list<ChainId> order);
   Chains(const Chains&) = delete;
   Chains& operator=(const Chains&) = delete;
 

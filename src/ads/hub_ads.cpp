@@ -6,7 +6,7 @@
 
 namespace wq::ads {
 
-HubAds::HubAds(const scenes::Context& context, Town& town)
+HubAds::HubAds(const game::Context& context, Town& town)
     : context_(context),
       town_(town),
       chains_(context, town.controller(), {ChainId::coins, ChainId::gift, ChainId::reset}) {

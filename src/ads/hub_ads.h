@@ -5,7 +5,7 @@
 #include "ads/ad_steps.h"
 #include "ads/chains.h"
 #include "ads/town.h"
-#include "scenes/context.h"
+#include "game/context.h"
 
 namespace wq::ads {
 
@@ -18,7 +18,7 @@ enum class Reward : std::uint8_t { none, money, stats, award, chapter };
 // "Game.AdLoadMoney_8", "Game.RewardAdRus").
 class HubAds final : public AdSteps {
  public:
-  HubAds(const scenes::Context& context, Town& town);
+  HubAds(const game::Context& context, Town& town);
 
   // The town's scene start and frame.
   void init_sdk() override;
@@ -50,7 +50,7 @@ class HubAds final : public AdSteps {
   // The no-network notice, or the best ad of the chain and its reward, or the house ad when none can show.
   void show_for_reward(ChainId chain, Reward reward, void (HubAds::*grant)());
 
-  scenes::Context context_;
+  game::Context context_;
   Town& town_;
   Chains chains_;
 };

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "inventory/inventory.h"
+#include "engine/handler_table.h"
+#include "inventory/bag.h"
 #include "state/arith.h"
 
 namespace wq::dungeons {
@@ -13,7 +14,7 @@ constexpr float kTimerStart = 3.0F;
 
 }  // namespace
 
-Dungeon::Dungeon(const scenes::Context& context, const DungeonTable& table, Wiring wiring)
+Dungeon::Dungeon(const game::Context& context, const DungeonTable& table, Wiring wiring)
     : Controller(std::string(table.controller)),
       context_(context),
       load_(context.load),
@@ -56,10 +57,13 @@ void Dungeon::register_handlers() {
   handler(reward + "_false", [this] { reward_exit_enabled(false); });
   handler(reward + "_win", [this] { reward_win(); });
   handler(reward + "_lose", [this] { reward_lose(); });
-  handler("Loot0", [this] { Loot0(); });
-  handler("Loot1", [this] { Loot1(); });
-  handler("Loot2", [this] { Loot2(); });
-  handler("Loot3", [this] { Loot3(); });
+  static constexpr auto kHandlers = std::to_array<engine::HandlerRow<Dungeon>>({
+      {"Loot0", &Dungeon::Loot0},
+      {"Loot1", &Dungeon::Loot1},
+      {"Loot2", &Dungeon::Loot2},
+      {"Loot3", &Dungeon::Loot3},
+  });
+  engine::add_handlers(context_.scene, *this, kHandlers);
 }
 
 void Dungeon::start() {
@@ -68,7 +72,7 @@ void Dungeon::start() {
   rand_attack_ = 0;
   timer_int_ = 3;
   timer_float_ = kTimerStart;
-  script_ = context_.scene.controller<inventory::Inventory>();
+  script_ = context_.scene.controller<inventory::Bag>();
   if (engine::Node* enter_button = wiring_.button_enter[0]; enter_button && enter_button->button)
     enter_button->button->add_listener([this] { enter(); }, qualified(table_.enter));
   if (engine::Node* exit_button = wiring_.button_reward[0]; exit_button && exit_button->button)

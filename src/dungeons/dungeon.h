@@ -10,11 +10,11 @@
 #include "dungeons/wiring.h"
 #include "engine/controller.h"
 #include "engine/node.h"
-#include "scenes/context.h"
+#include "game/context.h"
 #include "ui/text.h"
 
 namespace wq::inventory {
-class Inventory;
+class Bag;
 }
 
 namespace wq::dungeons {
@@ -31,7 +31,7 @@ inline constexpr int kClipEndings = 6;
 // "Dung0.Dung_enemy3_true", "Dung1.Dung_reward_win", "Dung1.Loot2" and the rest.
 class Dungeon final : public engine::Controller {
  public:
-  Dungeon(const scenes::Context& context, const DungeonTable& table, Wiring wiring);
+  Dungeon(const game::Context& context, const DungeonTable& table, Wiring wiring);
 
   void start() override;
   // The enemy's damage and its attack timer; nothing at all while no fight runs.
@@ -98,11 +98,11 @@ class Dungeon final : public engine::Controller {
   void open_item_like_card(std::string_view backdrop, std::string_view panel, int icon, std::string name,
                            std::string description);
 
-  scenes::Context context_;
+  game::Context context_;
   state::Load& load_;
   const DungeonTable& table_;
   Wiring wiring_;
-  inventory::Inventory* script_ = nullptr;
+  inventory::Bag* script_ = nullptr;
   std::array<std::array<std::string, kClipEndings>, kWaves> clip_names_;
 
   int32_t damage_ = 0;

@@ -3,7 +3,7 @@
 #include "dungeons/dungeon.h"
 #include "dungeons/pictures.h"
 #include "dungeons/reward_lines.h"
-#include "inventory/inventory.h"
+#include "inventory/bag.h"
 #include "items/catalogue.h"
 #include "ui/popup.h"
 

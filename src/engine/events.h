@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace wq::engine {
@@ -25,5 +26,30 @@ inline void EventQueue::deliver() {
   pending_.clear();
   for (auto& event : now) event();
 }
+
+// Handlers subscribed by whoever wants to hear of something (a purchase done); any of them may come and
+// go at any time.
+template <class... Args>
+class Event {
+ public:
+  int subscribe(std::function<void(Args...)> handler) {
+    const int id = next_id_++;
+    handlers_.emplace_back(id, std::move(handler));
+    return id;
+  }
+  void unsubscribe(int id) {
+    std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
+  }
+  bool empty() const { return handlers_.empty(); }
+  void raise(Args... args) {
+    // A handler may unsubscribe itself while it runs.
+    const auto now = handlers_;
+    for (const auto& [id, handler] : now) handler(args...);
+  }
+
+ private:
+  std::vector<std::pair<int, std::function<void(Args...)>>> handlers_;
+  int next_id_ = 1;
+};
 
 }  // namespace wq::engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/handler_table.h"
 #include "ui/node_parts.h"
 
 namespace wq::hub {
@@ -13,7 +14,7 @@ constexpr float kGiftWait = 180;
 
 }  // namespace
 
-Game::Game(const scenes::Context& context, Wiring wiring)
+Game::Game(const game::Context& context, Wiring wiring)
     : Controller("Game"),
       context_(context),
       load_(context.load),
@@ -30,45 +31,47 @@ Game::~Game() {
 }
 
 void Game::register_handlers() {
+  static constexpr auto kHandlers = std::to_array<engine::HandlerRow<Game>>({
+      // The map, the locations and the gates.
+      {"Map0", &Game::Map0},
+      {"Location0", &Game::Location0},
+      {"Leave_location", &Game::Leave_location},
+      {"Handler_portal0", &Game::Handler_portal0},
+      {"Handler_portal1", &Game::Handler_portal1},
+      {"Handler_dung", &Game::Handler_dung},
+      {"Handler_chapter1", &Game::Handler_chapter1},
+      {"Action7", &Game::Action7},
+      {"Action8", &Game::Action8},
+      {"Dung0", &Game::Dung0},
+      {"Dung1", &Game::Dung1},
+      // The System board.
+      {"Action1", &Game::Action1},
+      {"Action1_obj2", &Game::Action1_obj2},
+      {"Action1_obj3", &Game::Action1_obj3},
+      {"Handler_Mail", &Game::Handler_Mail},
+      // The notices.
+      {"Action0", &Game::Action0},
+      {"OpenSite", &Game::OpenSite},
+      {"OpenPage", &Game::OpenPage},
+      {"Action2", &Game::Action2},
+      {"Action3", &Game::Action3},
+      {"Action4", &Game::Action4},
+      {"Action5", &Game::Action5},
+      {"Action9", &Game::Action9},
+      // The status screen, the market and the reset.
+      {"Invent", &Game::Invent},
+      {"Handler_OpenMarket", &Game::Handler_OpenMarket},
+      {"Handler_CloseMarket", &Game::Handler_CloseMarket},
+      {"Reset_stats", &Game::Reset_stats},
+      {"Handler_CloseReset", &Game::Handler_CloseReset},
+      {"Develop_lvl_up", &Game::Develop_lvl_up},
+  });
   engine::Scene& scene = context_.scene;
-  const auto handler = [&](std::string name, std::function<void()> run) {
-    scene.add_handler(*this, name, std::move(run));
-  };
-  handler("Map0", [this] { Map0(); });
-  handler("Location0", [this] { Location0(); });
-  for (int i = 1; i <= 5; ++i) handler("Location" + std::to_string(i), [this, i] { Location(i); });
-  handler("Leave_location", [this] { Leave_location(); });
-  handler("Handler_portal0", [this] { Handler_portal0(); });
-  handler("Handler_portal1", [this] { Handler_portal1(); });
-  handler("Handler_dung", [this] { Handler_dung(); });
-  handler("Handler_chapter1", [this] { Handler_chapter1(); });
-  handler("Action7", [this] { Action7(); });
-  handler("Action8", [this] { Action8(); });
-  handler("Dung0", [this] { Dung0(); });
-  handler("Dung1", [this] { Dung1(); });
-
-  handler("Action1", [this] { Action1(); });
-  handler("Action1_obj2", [this] { Action1_obj2(); });
-  handler("Action1_obj3", [this] { Action1_obj3(); });
-  handler("Handler_Mail", [this] { Handler_Mail(); });
-
-  handler("Action0", [this] { Action0(); });
+  engine::add_handlers(scene, *this, kHandlers);
+  for (int i = 1; i <= 5; ++i)
+    scene.add_handler(*this, "Location" + std::to_string(i), [this, i] { Location(i); });
   for (std::string_view lang : {"rus", "eng", "portu", "spa"})
-    handler("Lang_" + std::string(lang), [this, lang] { Lang(lang); });
-  handler("OpenSite", [this] { OpenSite(); });
-  handler("OpenPage", [this] { OpenPage(); });
-  handler("Action2", [this] { Action2(); });
-  handler("Action3", [this] { Action3(); });
-  handler("Action4", [this] { Action4(); });
-  handler("Action5", [this] { Action5(); });
-  handler("Action9", [this] { Action9(); });
-
-  handler("Invent", [this] { Invent(); });
-  handler("Handler_OpenMarket", [this] { Handler_OpenMarket(); });
-  handler("Handler_CloseMarket", [this] { Handler_CloseMarket(); });
-  handler("Reset_stats", [this] { Reset_stats(); });
-  handler("Handler_CloseReset", [this] { Handler_CloseReset(); });
-  handler("Develop_lvl_up", [this] { Develop_lvl_up(); });
+    scene.add_handler(*this, "Lang_" + std::string(lang), [this, lang] { Lang(lang); });
 }
 
 void Game::start() {

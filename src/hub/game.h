@@ -12,12 +12,12 @@
 #include "ads/town.h"
 #include "engine/controller.h"
 #include "engine/node.h"
+#include "game/context.h"
 #include "hub/board_card.h"
 #include "hub/chapter_one.h"
 #include "hub/lines.h"
 #include "hub/screen_grid.h"
 #include "hub/wiring.h"
-#include "scenes/context.h"
 #include "services/store.h"
 #include "shop/shop.h"
 
@@ -32,7 +32,7 @@ namespace wq::hub {
 // advertising reaches the town through `ads::Town` alone.
 class Game final : public engine::Controller, public shop::Market, public ads::Town {
  public:
-  Game(const scenes::Context& context, Wiring wiring);
+  Game(const game::Context& context, Wiring wiring);
   ~Game() override;
 
   void start() override;
@@ -154,7 +154,7 @@ class Game final : public engine::Controller, public shop::Market, public ads::T
   void clear_card(int i);
   void close_card(int i);
 
-  scenes::Context context_;
+  game::Context context_;
   state::Load& load_;
   Wiring wiring_;
   ChapterOneStandIn ch1_stand_in_;

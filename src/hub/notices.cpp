@@ -3,7 +3,7 @@
 #include "hub/game.h"
 #include "hub/lines.h"
 #include "hub/notice_lines.h"
-#include "inventory/inventory.h"
+#include "inventory/bag.h"
 #include "services/settings.h"
 #include "ui/node_parts.h"
 #include "ui/popup.h"

@@ -18,7 +18,7 @@ std::optional<std::size_t> index_of(const std::vector<std::string>& list, std::s
 
 }  // namespace
 
-PurchaseManager::PurchaseManager(const scenes::Context& context, std::vector<std::string> consumables,
+PurchaseManager::PurchaseManager(const game::Context& context, std::vector<std::string> consumables,
                                  std::vector<std::string> non_consumables)
     : Controller("PurchaseManager"),
       C_PRODUCTS(std::move(consumables)),

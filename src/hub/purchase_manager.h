@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/controller.h"
-#include "hub/purchase_shared.h"
-#include "scenes/context.h"
+#include "game/context.h"
+#include "services/purchase_shared.h"
 #include "services/store.h"
 
 namespace wq::hub {
@@ -18,7 +18,7 @@ namespace wq::hub {
 // "BuyNonConsumable<k>" (one per non-consumable).
 class PurchaseManager final : public engine::Controller, public services::StoreListener {
  public:
-  PurchaseManager(const scenes::Context& context, std::vector<std::string> consumables,
+  PurchaseManager(const game::Context& context, std::vector<std::string> consumables,
                   std::vector<std::string> non_consumables);
   ~PurchaseManager() override;
 
@@ -49,10 +49,10 @@ class PurchaseManager final : public engine::Controller, public services::StoreL
   void buy_from(const std::vector<std::string>& products, int index);
   void log(std::string text) { context_.engine.log().info(std::move(text)); }
 
-  scenes::Context context_;
+  game::Context context_;
   // For a scene built without the game run's.
-  PurchaseShared own_shared_;
-  PurchaseShared& shared_;
+  services::PurchaseShared own_shared_;
+  services::PurchaseShared& shared_;
 };
 
 }  // namespace wq::hub

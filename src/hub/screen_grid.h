@@ -26,7 +26,7 @@ enum class Screen {
   Action9,
   Invent,
   Dung0,
-  Dung1,
+  Dung1,  // the last: the grid's size counts on it
 };
 
 // Which of the wiring's fade lists holds a screen's fade object.

@@ -1,5 +1,7 @@
 #include <array>
+#include <cstddef>
 
+#include "engine/table_order.h"
 #include "hub/screen_grid.h"
 
 namespace wq::hub {
@@ -26,6 +28,11 @@ constexpr std::array<ScreenPlace, 19> kGrid{{
     {Screen::Dung0, "Dung0", {2000, 0}, FadeList::dung, 0},
     {Screen::Dung1, "Dung1", {2000, -1000}, FadeList::dung, 1},
 }};
+
+// `place` looks a screen up by its number in the enum.
+static_assert(engine::in_enum_order(kGrid, &ScreenPlace::screen),
+              "the grid lists the screens in the order of the Screen enum");
+static_assert(kGrid.size() == static_cast<std::size_t>(Screen::Dung1) + 1, "the grid holds every screen");
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "engine/node.h"
 
 namespace wq::inventory {
-class Inventory;
+class Bag;
 }
 
 namespace wq::hub {
@@ -26,7 +26,7 @@ using Nodes6 = std::array<engine::Node*, 6>;
 struct Wiring {
   // The inventory, whose bag count the gates read; chapter one, which the gate enters (a stand-in that
   // logs when the scene has none).
-  inventory::Inventory* script = nullptr;
+  inventory::Bag* script = nullptr;
   ChapterOne* ch1 = nullptr;
 
   // --- Map and locations ---

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "engine/table_order.h"
 #include "ui/popup.h"
 
 namespace wq::inventory {
@@ -177,16 +178,8 @@ constexpr LabelRow kLabels[] = {
 };
 
 // Rows are looked up by position, so each must sit at its own key's index.
-template <typename Row, std::size_t N>
-constexpr bool in_key_order(const Row (&rows)[N]) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (static_cast<std::size_t>(rows[i].key) != i) return false;
-  }
-  return true;
-}
-
-static_assert(std::size(kMessages) == kMessageCount && in_key_order(kMessages));
-static_assert(std::size(kLabels) == kLabelCount && in_key_order(kLabels));
+static_assert(std::size(kMessages) == kMessageCount && engine::in_enum_order(kMessages, &MessageRow::key));
+static_assert(std::size(kLabels) == kLabelCount && engine::in_enum_order(kLabels, &LabelRow::key));
 
 }  // namespace
 

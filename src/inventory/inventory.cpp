@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/handler_table.h"
 #include "inventory/quest_table.h"
 #include "inventory/rules_table.h"
 
@@ -17,7 +18,7 @@ constexpr std::string_view kChest[] = {"chest00"};
 
 }  // namespace
 
-Inventory::Inventory(const scenes::Context& context, Wiring wiring)
+Inventory::Inventory(const game::Context& context, Wiring wiring)
     : Controller("Inventory"), context_(context), load_(context.load), wiring_(std::move(wiring)) {
   wire_panels();
   register_handlers();
@@ -46,18 +47,20 @@ void Inventory::register_handlers() {
   for (const items::Slot& slot : items::slots())
     handler("Equip_empty_" + std::string(slot.name), [this, &slot] { Equip_empty(slot.index); });
 
-  handler("Add_empty", [this] { Add_empty(); });
-  handler("Destroy_empty", [this] { Destroy_empty(); });
-  handler("Sort", [this] { Sort(); });
-  handler("Loot", [this] { Loot(); });
-  handler("Handler_ch1", [this] { Handler_ch1(); });
-  handler("Handler_set", [this] { Handler_set(); });
-
-  handler("ChoiceEquip", [this] { ChoiceEquip(); });
+  static constexpr auto kHandlers = std::to_array<engine::HandlerRow<Inventory>>({
+      {"Add_empty", &Inventory::Add_empty},
+      {"Destroy_empty", &Inventory::Destroy_empty},
+      {"Sort", &Inventory::Sort},
+      {"Loot", &Inventory::Loot},
+      {"Handler_ch1", &Inventory::Handler_ch1},
+      {"Handler_set", &Inventory::Handler_set},
+      {"ChoiceEquip", &Inventory::ChoiceEquip},
+      {"Handler_quest0", &Inventory::Handler_quest0},
+      {"Handler_quest1", &Inventory::Handler_quest1},
+  });
+  engine::add_handlers(scene, *this, kHandlers);
   for (const PointRule& rule : point_rules())
     handler(std::string(rule.handler), [this, &rule] { Spend_point(rule.characteristic); });
-  handler("Handler_quest0", [this] { Handler_quest0(); });
-  handler("Handler_quest1", [this] { Handler_quest1(); });
   for (const CollectionQuest& quest : collection_quests())
     handler("Quest_" + std::string(quest.quest), [this, &quest] { Quest_subject(quest.quest); });
   for (const Chest& chest : chests())

@@ -9,17 +9,17 @@
 
 #include "engine/controller.h"
 #include "engine/node.h"
+#include "game/context.h"
+#include "inventory/bag.h"
 #include "inventory/card.h"
 #include "inventory/card_fields.h"
 #include "inventory/card_messages.h"
 #include "inventory/wiring.h"
 #include "items/catalogue.h"
 #include "items/worn_keys.h"
-#include "scenes/context.h"
 
 namespace wq::inventory {
 
-inline constexpr int kBagCells = 16;
 // A free bag cell; no item id reads like it.
 inline constexpr std::string_view kPlaceholderName = "empty";
 
@@ -28,31 +28,24 @@ inline constexpr std::string_view kPlaceholderName = "empty";
 //
 // Its operations are also scene handlers, "Inventory.Add_sword00", "Inventory.Equip_knife00L",
 // "Inventory.Equip_empty_weapon", "Inventory.Sort", "Inventory.Loot" and the rest.
-class Inventory final : public engine::Controller {
+class Inventory final : public engine::Controller, public Bag {
  public:
-  Inventory(const scenes::Context& context, Wiring wiring);
+  Inventory(const game::Context& context, Wiring wiring);
 
   // Rebuilds the worn items and the bag from the save.
   void start() override;
   // Saves, then derives the characteristics and refreshes the screen.
   void update() override;
 
-  // --- What the other rooms call ---
+  // --- What the other rooms call, through `Bag` ---
 
-  // Items in the bag, 0 to 16. Whoever gives items makes sure first of a free cell for each.
-  int has_bag() const { return has_bag_; }
-  // Takes the first placeholder out, ahead of an add; does nothing when no placeholder is left.
-  void Destroy_empty();
-  // Lays the 16 cells out on the grid and from then on saves the live bag and worn lists.
-  void Sort();
-  // Moves the pending loot ids it knows into the bag, as far as there is room, and the coins to the purse.
-  void Loot();
-  // Chapter one's exit: takes the borrowed quest sword back, then hands the chapter's two rewards over
-  // together once the bag has room for both, and the rest of the loot.
-  void Handler_ch1();
+  int has_bag() const override { return has_bag_; }
+  void Destroy_empty() override;
+  void Sort() override;
+  void Loot() override;
+  void Handler_ch1() override;
+  bool Add(std::string_view id) override;
 
-  // The add operation of an item id. Refused, and logged, for an unknown id or a full bag.
-  bool Add(std::string_view id);
   // The equip operation of a worn key. Refused, and logged, for an unknown key.
   bool Equip(std::string_view worn_key);
   // The empty-slot operation of a slot index 0 to 9.
@@ -174,7 +167,7 @@ class Inventory final : public engine::Controller {
   engine::Node* bag_panel() const { return wiring_.canvas_inventory[2]; }
   engine::Node* equip_panel() const { return wiring_.canvas_inventory[1]; }
 
-  scenes::Context context_;
+  game::Context context_;
   state::Load& load_;
   Wiring wiring_;
 

@@ -3,7 +3,7 @@
 
 namespace wq::scenes {
 
-void build_boot_scene(Context& context) {
+void build_boot_scene(game::Context& context) {
   context.scene.add_controller<state::BootController>(context.engine, context.load, context.storage);
 }
 

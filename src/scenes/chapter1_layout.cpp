@@ -244,7 +244,7 @@ void build_end_screen(Scene& scene, const Chapter1Sprites& sprites, Chapter1Scre
 
 }  // namespace
 
-Chapter1Screens build_chapter1_screens(Scene& scene, inventory::Inventory* inventory) {
+Chapter1Screens build_chapter1_screens(Scene& scene, inventory::Bag* inventory) {
   const Chapter1Sprites sprites = chapter1_sprites();
   Chapter1Screens out;
   out.chapter = sprites.pictures;

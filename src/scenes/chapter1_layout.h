@@ -46,7 +46,7 @@ struct Chapter1Screens {
 
 // Builds every page, story panel and event panel at its grid place, the reward overlay and the end
 // screen, binds their buttons and adds the chapter's clips. `inventory` receives the exit.
-Chapter1Screens build_chapter1_screens(engine::Scene& scene, inventory::Inventory* inventory);
+Chapter1Screens build_chapter1_screens(engine::Scene& scene, inventory::Bag* inventory);
 
 // The clips of chapter one's screens (chapter1_clips_table.cpp).
 void add_chapter1_clips(engine::Scene& scene);

@@ -8,9 +8,9 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/storage.h"
-#include "hub/purchase_shared.h"
 #include "services/browser.h"
 #include "services/network.h"
+#include "services/purchase_shared.h"
 #include "services/simulated_ads.h"
 #include "services/store_simulated.h"
 #include "state/load.h"
@@ -37,7 +37,7 @@ class GameRun {
   services::SimulatedNetwork network;
   services::RecordingBrowser browser{&log};
   services::SimulatedStore store{events};
-  hub::PurchaseShared purchases;
+  services::PurchaseShared purchases;
   std::unique_ptr<engine::Storage> storage;
   state::Load load;
   engine::Engine engine;

@@ -56,7 +56,7 @@ void raise_status_panels(const hub::Wiring& w) {
 //
 // The town's and the status screen's scene data come first, so that other rooms can add to their screens
 // (the dungeons to the town's dungeon screens, the shop to the status screen).
-void build_main_scene(Context& context) {
+void build_main_scene(game::Context& context) {
   InventoryScreen inventory_screen = build_inventory_screen(context.scene);
   engine::Node& status_screen = *inventory_screen.wiring.canvas_inventory[0];
   HubScreens hub_screens = build_hub_screens(context.scene, inventory_screen);

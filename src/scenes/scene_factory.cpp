@@ -1,6 +1,6 @@
 #include "scenes/scene_factory.h"
 
-#include "scenes/context.h"
+#include "game/context.h"
 #include "scenes/scenes.h"
 
 namespace wq::scenes {
@@ -8,15 +8,15 @@ namespace wq::scenes {
 std::unique_ptr<engine::Scene> build_scene(int index, engine::Engine& engine, state::Load& load,
                                            engine::Storage& storage, services::Network& network,
                                            services::Browser& browser, services::Store* store,
-                                           hub::PurchaseShared* purchases, services::AdNetwork* ads) {
-  if (index < kBootScene || index > kMainScene) return nullptr;
+                                           services::PurchaseShared* purchases, services::AdNetwork* ads) {
+  if (index < state::kBootScene || index > state::kMainScene) return nullptr;
   auto scene = std::make_unique<engine::Scene>(index);
-  Context context{engine, *scene, load, storage, network, browser, store, purchases, ads};
+  game::Context context{engine, *scene, load, storage, network, browser, store, purchases, ads};
   switch (index) {
-    case kBootScene:
+    case state::kBootScene:
       build_boot_scene(context);
       break;
-    case kPrologueScene:
+    case state::kPrologueScene:
       build_prologue_scene(context);
       break;
     default:

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "scenes/context.h"
+#include "game/context.h"
 
 namespace wq::scenes {
 
 // Each fills a new scene with its controllers, in their per-frame order, and
 // its scene data.
-void build_boot_scene(Context& context);
-void build_prologue_scene(Context& context);
-void build_main_scene(Context& context);
+void build_boot_scene(game::Context& context);
+void build_prologue_scene(game::Context& context);
+void build_main_scene(game::Context& context);
 
 }  // namespace wq::scenes

@@ -31,7 +31,7 @@ void Shop::CreateItem() {
 // The bag first, then the coins. Paying writes nothing: the next frame's save carries coins and bag together.
 void Shop::buy(ui::Card& card) {
   if (!ui::close(context_.scene, card)) return;
-  inventory::Inventory* bag = wiring_.script;
+  inventory::Bag* bag = wiring_.script;
   if (bag == nullptr) return;
   if (bag->has_bag() >= inventory::kBagCells) {
     show_notice(Notice::kBagFull);

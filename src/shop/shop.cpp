@@ -9,7 +9,7 @@
 
 namespace wq::shop {
 
-Shop::Shop(const scenes::Context& context, Wiring wiring)
+Shop::Shop(const game::Context& context, Wiring wiring)
     : Controller("Shop"), context_(context), load_(context.load), wiring_(std::move(wiring)) {
   register_handlers();
 }

@@ -8,8 +8,8 @@
 
 #include "engine/controller.h"
 #include "engine/node.h"
-#include "inventory/inventory.h"
-#include "scenes/context.h"
+#include "game/context.h"
+#include "inventory/bag.h"
 #include "ui/popup.h"
 
 namespace wq::shop {
@@ -29,7 +29,7 @@ inline constexpr int kGetCoinsPicture = 2;
 
 // What the scene hands the shop. An entry the scene leaves empty is skipped.
 struct Wiring {
-  inventory::Inventory* script = nullptr;
+  inventory::Bag* script = nullptr;
   Market* scriptGame = nullptr;
   // The engine draws every text in one face; the name is kept for the scene data.
   std::string font;
@@ -53,7 +53,7 @@ struct Wiring {
 // the bag. Handlers "Shop.Shop_weapon", "Shop.Item0" to "Shop.Item44", "Shop.Handler_OpenShop" and the rest.
 class Shop final : public engine::Controller {
  public:
-  Shop(const scenes::Context& context, Wiring wiring);
+  Shop(const game::Context& context, Wiring wiring);
 
   // Forgets the selection; nothing else.
   void start() override;
@@ -89,7 +89,7 @@ class Shop final : public engine::Controller {
   const std::string* picture(const std::vector<std::string>& pictures, int index) const;
   engine::Node& card_parent();
 
-  scenes::Context context_;
+  game::Context context_;
   state::Load& load_;
   Wiring wiring_;
   int32_t item_ = 0;

@@ -3,11 +3,9 @@
 #include "engine/log.h"
 #include "engine/storage.h"
 #include "state/load.h"
+#include "state/scene_index.h"
 
 namespace wq::state {
-
-inline constexpr int kPrologueScene = 1;
-inline constexpr int kMainScene = 2;
 
 // The start of every run: gives the record its defaults, attaches the save
 // file, reads it when there is one and returns the scene to open. A file that

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/handler_table.h"
 #include "services/settings.h"
 #include "story/chapter1/check.h"
 #include "story/chapter1/clicker.h"
@@ -30,7 +31,7 @@ std::vector<std::string> numbered(const char* prefix, int count) {
 
 }  // namespace
 
-Chapter1::Chapter1(const scenes::Context& context, Chapter1Wiring wiring)
+Chapter1::Chapter1(const game::Context& context, Chapter1Wiring wiring)
     : Controller("Chapter1"),
       context_(context),
       load_(context.load),
@@ -46,19 +47,22 @@ void Chapter1::register_handlers() {
   const auto handler = [&](std::string name, std::function<void()> run) {
     scene.add_handler(*this, name, std::move(run));
   };
-  handler("Handler_start", [this] { Handler_start(); });
-  handler("Handler_exit", [this] { Handler_exit(); });
-  handler("Handler_site", [this] { Handler_site(); });
-  handler("Handler_ad", [this] { Handler_ad(); });
+  static constexpr auto kHandlers = std::to_array<engine::HandlerRow<Chapter1>>({
+      {"Handler_start", &Chapter1::Handler_start},
+      {"Handler_exit", &Chapter1::Handler_exit},
+      {"Handler_site", &Chapter1::Handler_site},
+      {"Handler_ad", &Chapter1::Handler_ad},
+      {"Handler_reset", &Chapter1::Handler_reset},
+      {"Handler_event5", &Chapter1::Handler_event5},
+      {"Handler_event7", &Chapter1::Handler_event7},
+      {"Story13_reward", &Chapter1::Story13_reward},
+      {"Story21_exit", &Chapter1::Story21_exit},
+  });
+  engine::add_handlers(scene, *this, kHandlers);
   for (int i = 0; i < 4; ++i) handler(kRaise[i], [this, i] { raise(i); });
-  handler("Handler_reset", [this] { Handler_reset(); });
-  handler("Handler_event5", [this] { Handler_event5(); });
-  handler("Handler_event7", [this] { Handler_event7(); });
   for (int n = 0; n < kPages; ++n) handler("Insert" + std::to_string(n), [this, n] { Insert(n); });
   for (int n = 0; n < kStoryPanels; ++n) handler("Story" + std::to_string(n), [this, n] { Story(n); });
   for (int n = 0; n < kEvents; ++n) handler("Event" + std::to_string(n), [this, n] { Event(n); });
-  handler("Story13_reward", [this] { Story13_reward(); });
-  handler("Story21_exit", [this] { Story21_exit(); });
   handler("Loot0", [this] { Loot(0); });
   handler("Loot1", [this] { Loot(1); });
 }

@@ -7,9 +7,9 @@
 
 #include "engine/controller.h"
 #include "engine/node.h"
+#include "game/context.h"
 #include "hub/chapter_one.h"
-#include "inventory/inventory.h"
-#include "scenes/context.h"
+#include "inventory/bag.h"
 #include "story/panel_step.h"
 
 namespace wq::story::chapter1 {
@@ -28,7 +28,7 @@ engine::Vec2 page_position(int n);
 // What the scene hands the chapter: its labels, buttons, fade objects and pictures. A missing entry is
 // skipped.
 struct Chapter1Wiring {
-  inventory::Inventory* script = nullptr;
+  inventory::Bag* script = nullptr;
   // By story panel number.
   std::vector<engine::Node*> nameStory;
   std::vector<engine::Node*> dialogStory;
@@ -67,7 +67,7 @@ struct Chapter1Wiring {
 // end screen, and the exit back to the inventory. Every routine is a scene handler "Chapter1.<name>".
 class Chapter1 final : public engine::Controller, public hub::ChapterOne {
  public:
-  Chapter1(const scenes::Context& context, Chapter1Wiring wiring);
+  Chapter1(const game::Context& context, Chapter1Wiring wiring);
 
   void start() override;
   // The stat panel's numbers, looks and enabled flags, when they changed.
@@ -110,7 +110,7 @@ class Chapter1 final : public engine::Controller, public hub::ChapterOne {
   void set_event_labels(int n);
   void Story12();
 
-  scenes::Context context_;
+  game::Context context_;
   state::Load& load_;
   Chapter1Wiring wiring_;
   PanelStep step_;

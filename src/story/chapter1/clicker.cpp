@@ -2,17 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "engine/handler_table.h"
 #include "story/chapter1/screen_texts.h"
 
 namespace wq::story::chapter1 {
 
-Ch1_Clicker::Ch1_Clicker(const scenes::Context& context, ClickerWiring wiring)
+Ch1_Clicker::Ch1_Clicker(const game::Context& context, ClickerWiring wiring)
     : Controller("Ch1_Clicker"), context_(context), wiring_(wiring) {
   engine::Scene& scene = context_.scene;
-  scene.add_handler(*this, "Clicker", [this] { Clicker(); });
-  scene.add_handler(*this, "Clicker_start", [this] { Clicker_start(); });
-  scene.add_handler(*this, "Clicker_end", [this] { Clicker_end(); });
-  scene.add_handler(*this, "Clicker_restart", [this] { Clicker_restart(); });
+  static constexpr auto kHandlers = std::to_array<engine::HandlerRow<Ch1_Clicker>>({
+      {"Clicker", &Ch1_Clicker::Clicker},
+      {"Clicker_start", &Ch1_Clicker::Clicker_start},
+      {"Clicker_end", &Ch1_Clicker::Clicker_end},
+      {"Clicker_restart", &Ch1_Clicker::Clicker_restart},
+  });
+  engine::add_handlers(scene, *this, kHandlers);
 }
 
 void Ch1_Clicker::start() {

@@ -4,7 +4,7 @@
 
 #include "engine/controller.h"
 #include "engine/node.h"
-#include "scenes/context.h"
+#include "game/context.h"
 
 namespace wq::story::chapter1 {
 
@@ -23,7 +23,7 @@ struct ClickerWiring {
 // "Ch1_Clicker.Clicker_end"); the chapter reads the outcome once and clears it.
 class Ch1_Clicker final : public engine::Controller {
  public:
-  Ch1_Clicker(const scenes::Context& context, ClickerWiring wiring);
+  Ch1_Clicker(const game::Context& context, ClickerWiring wiring);
 
   void start() override;
   // The label, in the current language, when what it shows has changed.
@@ -44,7 +44,7 @@ class Ch1_Clicker final : public engine::Controller {
   void set_tap_enabled(bool enabled);
   void set_skip_shown(bool shown);
 
-  scenes::Context context_;
+  game::Context context_;
   ClickerWiring wiring_;
   int click_ = 0;
   bool game_click_ = false;

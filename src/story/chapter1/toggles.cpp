@@ -2,7 +2,7 @@
 
 namespace wq::story::chapter1 {
 
-PanelToggle::PanelToggle(const scenes::Context& context, std::string name, std::string_view word,
+PanelToggle::PanelToggle(const game::Context& context, std::string name, std::string_view word,
                          ToggleWiring wiring)
     : Controller(std::move(name)), wiring_(wiring) {
   context.scene.add_handler(*this, std::string(word) + "_true", [this] { show(); });

@@ -5,7 +5,7 @@
 
 #include "engine/controller.h"
 #include "engine/node.h"
-#include "scenes/context.h"
+#include "game/context.h"
 
 namespace wq::story::chapter1 {
 
@@ -19,7 +19,7 @@ struct ToggleWiring {
 // Registers "<word>_true" (window shown, next disabled) and "<word>_false" (window hidden, next enabled).
 class PanelToggle : public engine::Controller {
  public:
-  PanelToggle(const scenes::Context& context, std::string name, std::string_view word, ToggleWiring wiring);
+  PanelToggle(const game::Context& context, std::string name, std::string_view word, ToggleWiring wiring);
 
   void show();
   void hide();
@@ -33,14 +33,14 @@ class PanelToggle : public engine::Controller {
 // The end screen over the last story panel.
 class Ch1_Exit final : public PanelToggle {
  public:
-  Ch1_Exit(const scenes::Context& context, ToggleWiring wiring)
+  Ch1_Exit(const game::Context& context, ToggleWiring wiring)
       : PanelToggle(context, "Ch1_Exit", "Exit", wiring) {}
 };
 
 // The reward overlay over the panel of the dungeon boss's fall.
 class Ch1_Reward final : public PanelToggle {
  public:
-  Ch1_Reward(const scenes::Context& context, ToggleWiring wiring)
+  Ch1_Reward(const game::Context& context, ToggleWiring wiring)
       : PanelToggle(context, "Ch1_Reward", "Reward", wiring) {}
 };
 

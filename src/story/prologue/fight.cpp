@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/handler_table.h"
 #include "state/arith.h"
 #include "story/panel_step.h"
 
@@ -33,7 +34,7 @@ void set_picture(engine::Node* node, const std::vector<std::string>& sprites, st
 
 }  // namespace
 
-Fight::Fight(const scenes::Context& context, FightWiring wiring)
+Fight::Fight(const game::Context& context, FightWiring wiring)
     : Controller("Fight"), context_(context), load_(context.load), wiring_(std::move(wiring)) {
   register_handlers();
 }
@@ -53,11 +54,14 @@ void Fight::register_handlers() {
     handler(e + "_active", [this, n] { Enemy_shown(n, true); });
     handler(e + "_passive", [this, n] { Enemy_shown(n, false); });
   }
-  handler("Dung_enter", [this] { Dung_enter(); });
-  handler("Close_active", [this] { Close_active(); });
+  static constexpr auto kHandlers = std::to_array<engine::HandlerRow<Fight>>({
+      {"Dung_enter", &Fight::Dung_enter},
+      {"Close_active", &Fight::Close_active},
+      {"Dung_exit", &Fight::Dung_exit},
+  });
+  engine::add_handlers(scene, *this, kHandlers);
   handler("Close_true", [this] { Close_enabled(true); });
   handler("Close_false", [this] { Close_enabled(false); });
-  handler("Dung_exit", [this] { Dung_exit(); });
 }
 
 void Fight::start() {

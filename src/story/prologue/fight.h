@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/controller.h"
-#include "scenes/context.h"
+#include "game/context.h"
 #include "state/load.h"
 #include "story/prologue/wiring.h"
 
@@ -41,7 +41,7 @@ std::span<const FightEnemy> fight_enemies();
 // "Fight.Enemy1_true", "Fight.Enemy0_passive", "Fight.Close_active", "Fight.Dung_exit" and the rest.
 class Fight final : public engine::Controller {
  public:
-  Fight(const scenes::Context& context, FightWiring wiring);
+  Fight(const game::Context& context, FightWiring wiring);
 
   void start() override;
   void update() override;
@@ -71,7 +71,7 @@ class Fight final : public engine::Controller {
   // The enemy the record names, or null for any other id.
   const FightEnemy* current() const;
 
-  scenes::Context context_;
+  game::Context context_;
   state::Load& load_;
   FightWiring wiring_;
   int32_t damage_ = 0;

@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "scenes/scene_factory.h"
+#include "engine/handler_table.h"
 #include "services/settings.h"
+#include "state/scene_index.h"
 #include "story/prologue/screens.h"
 
 namespace wq::prologue {
@@ -72,7 +73,7 @@ std::string numbered(std::string_view name, int n) { return std::string(name) + 
 
 }  // namespace
 
-Intro::Intro(const scenes::Context& context, IntroWiring wiring)
+Intro::Intro(const game::Context& context, IntroWiring wiring)
     : Controller("Intro"),
       context_(context),
       load_(context.load),
@@ -113,15 +114,18 @@ void Intro::register_handlers() {
     handler("Lang_" + std::string(code), [this, code] { Lang_set(code); });
     handler("Setting_" + std::string(code), [this, code] { Setting(code); });
   }
-  handler("Lang", [this] { Lang(); });
-  handler("BackGame", [this] { BackGame(); });
-  handler("StartGame", [this] { StartGame(); });
-  handler("Develop", [this] { Develop(); });
-  handler("Fight", [this] { Fight(); });
-  handler("Setting_back", [this] { Setting_back(); });
-  handler("OpenSite", [this] { OpenSite(); });
-  handler("OpenPage", [this] { OpenPage(); });
-  handler("ShowAd", [this] { ShowAd(); });
+  static constexpr auto kHandlers = std::to_array<engine::HandlerRow<Intro>>({
+      {"Lang", &Intro::Lang},
+      {"BackGame", &Intro::BackGame},
+      {"StartGame", &Intro::StartGame},
+      {"Develop", &Intro::Develop},
+      {"Fight", &Intro::Fight},
+      {"Setting_back", &Intro::Setting_back},
+      {"OpenSite", &Intro::OpenSite},
+      {"OpenPage", &Intro::OpenPage},
+      {"ShowAd", &Intro::ShowAd},
+  });
+  engine::add_handlers(scene, *this, kHandlers);
 }
 
 void Intro::start() {
@@ -170,7 +174,7 @@ void Intro::BackGame() {
 
 void Intro::Lang() { context_.scene.camera = kLanguageScreen; }
 
-void Intro::StartGame() { context_.engine.load_scene(scenes::kMainScene); }
+void Intro::StartGame() { context_.engine.load_scene(state::kMainScene); }
 
 void Intro::Develop() {
   load_.lang = "rus";

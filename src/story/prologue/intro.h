@@ -7,7 +7,7 @@
 #include "ads/chains.h"
 #include "ads/cooldown.h"
 #include "engine/controller.h"
-#include "scenes/context.h"
+#include "game/context.h"
 #include "story/panel_step.h"
 #include "story/prologue/screens.h"
 #include "story/prologue/wiring.h"
@@ -28,7 +28,7 @@ inline constexpr int kLastPanel = 76;
 // members are "Intro.AdLoadInt_default" to "Intro.AdLoadInt_10".
 class Intro final : public engine::Controller {
  public:
-  Intro(const scenes::Context& context, IntroWiring wiring);
+  Intro(const game::Context& context, IntroWiring wiring);
 
   // Starts the ad network, then resumes at the panel of the saved checkpoint or shows the language screen.
   void start() override;
@@ -76,7 +76,7 @@ class Intro final : public engine::Controller {
   void play(engine::Node* fade, std::string_view clip);
   void cooldown_block();
 
-  scenes::Context context_;
+  game::Context context_;
   state::Load& load_;
   IntroWiring wiring_;
   story::PanelStep step_;

@@ -3,14 +3,14 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/storage.h"
-#include "hub/purchase_shared.h"
 #include "services/ads.h"
 #include "services/browser.h"
 #include "services/network.h"
+#include "services/purchase_shared.h"
 #include "services/store.h"
 #include "state/load.h"
 
-namespace wq::scenes {
+namespace wq::game {
 
 // What a controller of the game may reach: the engine, its own scene, the one
 // player record of this game and the outside services.
@@ -24,9 +24,9 @@ struct Context {
   // The store and the purchase manager's fields that live as long as the game run; a scene built without
   // them sells nothing.
   services::Store* store = nullptr;
-  hub::PurchaseShared* purchases = nullptr;
+  services::PurchaseShared* purchases = nullptr;
   // The ad network of the game run; a scene built without it shows no ads.
   services::AdNetwork* ads = nullptr;
 };
 
-}  // namespace wq::scenes
+}  // namespace wq::game
