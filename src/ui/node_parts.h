@@ -24,7 +24,6 @@ inline bool set_text(engine::Node* node, const Text& text, std::string_view lang
   return chosen.has_value();
 }
 
-
 inline void set_picture(engine::Node* node, std::string_view picture) {
   if (node == nullptr || (node->picture && *node->picture == picture)) return;
   node->picture.emplace(picture);
