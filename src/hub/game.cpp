@@ -32,7 +32,7 @@ Game::~Game() {
 
 void Game::register_handlers() {
   engine::Scene& scene = context_.scene;
-  const auto handler = [&](std::string name, std::function<void()> run) {
+  const auto handler = [&](std::string_view name, std::function<void()> run) {
     scene.add_handler(*this, name, std::move(run));
   };
   handler("Map0", [this] { Map0(); });
