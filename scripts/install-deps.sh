@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config nlohmann-json3-dev libfmt-dev libsdl2-dev libsdl2-ttf-dev
-  libsdl2-image-dev fonts-dejavu-core libgtest-dev libbenchmark-dev clang-format "$@")
+  libsdl2-image-dev fonts-dejavu-core libgtest-dev libbenchmark-dev clang-format clang-tidy "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -95,7 +95,8 @@ TEST_F(StatPanel, TheBossChecksStrengthAgilityAndStamina) {
     SCOPED_TRACE(c.page);
     game.call("Event5");
     game.play("press Handler_reset\nframes 1\n" + presses(c.points) + "frames 1\npress Handler_event5");
-    EXPECT_EQ(game.camera(), (std::vector<float>{2000.0F * (c.page + 1), -10000}));
+    // Page numbers are small, so the float is exact.
+    EXPECT_EQ(game.camera(), (std::vector<float>{2000.0F * static_cast<float>(c.page + 1), -10000}));
     if (c.shortfall == nullptr) continue;
     game.play("press Story12");
     EXPECT_EQ(game.camera(), (std::vector<float>{0, -22000}));

@@ -18,7 +18,7 @@ class WornCardGame : public InventoryGame {
  public:
   using InventoryGame::InventoryGame;
 
-  void select_slot(int slot) {
+  void select_slot(std::size_t slot) {
     show_equipment();
     ASSERT_TRUE(scene().press(*inventory().slot_icons()[slot]));
   }
@@ -30,7 +30,7 @@ Ids potions(int count) { return Ids(static_cast<std::size_t>(count), "health00")
 TEST(InventoryWornCard, RemoveAndSellExceptForTheQuestWeapons) {
   struct Case {
     Ids worn;
-    int slot;
+    std::size_t slot;
     const char* slot_word;
     Vec2 panel_size;
     float icon_y;
@@ -68,8 +68,8 @@ TEST(InventoryWornCard, TakingOffNeedsRoomForWhatComesBack) {
   struct Case {
     const char* name;
     Ids worn;
-    int bag;   // potions in the bag beforehand
-    int slot;  // the icon pressed
+    int bag;           // potions in the bag beforehand
+    std::size_t slot;  // the icon pressed
     const char* button;
     Ids back;  // what joins the bag behind the potions
     int coins;
@@ -224,7 +224,7 @@ TEST(InventoryWornCard, TheLastPieceOffForgetsTheClass) {
 // Both icons are "knife_quessath"; only the worn key says which hand was pressed.
 TEST(InventoryWornCard, TheQuestDaggerInBothHandsComesOffTheHandPressed) {
   struct Case {
-    int slot;
+    std::size_t slot;
     Ids back;
     const char* right_hand;
     const char* left_hand;

@@ -49,10 +49,10 @@ TEST(ShopTabs, ATabShowsItsShelfAloneAndLooksSelected) {
   ASSERT_TRUE(game.press("item_c"));
   const char* tabs[] = {"Shop_weapon", "Shop_armor", "Shop_other"};
   // Armour, other goods, then back to the weapons.
-  for (int k : {1, 2, 0}) {
+  for (const std::size_t k : {1U, 2U, 0U}) {
     SCOPED_TRACE(tabs[k]);
     ASSERT_TRUE(game.press_in_shop(tabs[k]));
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
       const bool selected = i == k;
       EXPECT_EQ(game.shop().wiring().object_shop[i]->active(), selected) << i;
       const Node& tab = *game.shop().wiring().button_shop[i];
@@ -70,7 +70,7 @@ TEST(ShopTabs, ATabShowsItsShelfAloneAndLooksSelected) {
 TEST(ShopTabs, EachShelfHoldsItsGoodsWithTheirPictures) {
   ShopGame game(shopper(0, 0));
   const std::pair<int, int> ranges[] = {{0, 11}, {12, 41}, {42, 44}};
-  for (int k = 0; k < 3; ++k) {
+  for (std::size_t k = 0; k < 3; ++k) {
     const Node& shelf = *game.shop().wiring().object_shop[k];
     Ids names;
     Ids pictures;

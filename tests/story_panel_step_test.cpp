@@ -61,7 +61,7 @@ struct PanelStepFixture : ::testing::Test {
     owner.step = step.get();
   }
 
-  std::string shown(int n) const { return names[n]->text->text + ": " + dialogs[n]->text->text; }
+  std::string shown(std::size_t n) const { return names[n]->text->text + ": " + dialogs[n]->text->text; }
   std::vector<bool> enabled() const {
     std::vector<bool> out;
     for (const auto* b : buttons) out.push_back(b->button->interactable());

@@ -60,7 +60,7 @@ void Chains::load(Chain& c, std::size_t tier) {
   const ChainId id = c.kind->id;
   network_->load(c.kind->format, (*c.kind->units)[tier], request,
                  [this, id, tier, alive = std::weak_ptr<int>(alive_)](
-                     services::AdRef ad, std::optional<services::AdLoadError> error) {
+                     services::AdRef ad, const std::optional<services::AdLoadError>& error) {
                    if (!alive.expired()) loaded(chain(id), tier, std::move(ad), error);
                  });
 }

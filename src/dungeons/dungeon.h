@@ -84,7 +84,7 @@ class Dungeon final : public engine::Controller {
 
  private:
   void register_handlers();
-  void handler(std::string_view name, std::function<void()> run);
+  void handler(std::string_view routine, std::function<void()> run);
   std::string qualified(std::string_view routine) const;
   void end_unfinished_run();
 

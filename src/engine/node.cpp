@@ -33,21 +33,21 @@ Node& Node::add_child(std::string name) {
   return *children_.back();
 }
 
-void Node::set_position(Vec2 position) {
-  if (position_ == position) return;
-  position_ = position;
+void Node::set_position(Vec2 to) {
+  if (position_ == to) return;
+  position_ = to;
   changed();
 }
 
-void Node::set_size(Vec2 size) {
-  if (size_ == size) return;
-  size_ = size;
+void Node::set_size(Vec2 to) {
+  if (size_ == to) return;
+  size_ = to;
   changed();
 }
 
-void Node::set_picture(std::string_view picture) {
-  if (picture_ && *picture_ == picture) return;
-  picture_.emplace(picture);
+void Node::set_picture(std::string_view name) {
+  if (picture_ && *picture_ == name) return;
+  picture_.emplace(name);
   changed();
 }
 
@@ -57,10 +57,10 @@ void Node::clear_picture() {
   changed();
 }
 
-void Node::set_text(std::string_view text) {
-  if (text_ && text_->text == text) return;
+void Node::set_text(std::string_view to) {
+  if (text_ && text_->text == to) return;
   if (!text_) text_.emplace();
-  text_->text.assign(text);
+  text_->text.assign(to);
   changed();
 }
 
@@ -76,9 +76,9 @@ void Node::clear_text() {
   changed();
 }
 
-void Node::set_tint(Color tint) {
-  if (tint_ == tint) return;
-  tint_ = tint;
+void Node::set_tint(Color to) {
+  if (tint_ == to) return;
+  tint_ = to;
   changed();
 }
 
@@ -109,10 +109,10 @@ void Node::set_bar_fill(Color fill) {
   changed();
 }
 
-void Node::set_input_text(std::string_view text) {
-  if (input_ && input_->text == text) return;
+void Node::set_input_text(std::string_view to) {
+  if (input_ && input_->text == to) return;
   if (!input_) input_.emplace();
-  input_->text.assign(text);
+  input_->text.assign(to);
   changed();
 }
 

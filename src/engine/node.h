@@ -121,25 +121,25 @@ class Node {
   Vec2 world_position() const;
 
   // A setter given what the field already holds changes nothing and counts nothing.
-  void set_position(Vec2 position);
-  void set_size(Vec2 size);
-  void set_picture(std::string_view picture);
+  void set_position(Vec2 to);
+  void set_size(Vec2 to);
+  void set_picture(std::string_view name);
   void clear_picture();
   // The text part is made, with its defaults, when the node has none.
-  void set_text(std::string_view text);
+  void set_text(std::string_view to);
   void set_text(TextPart part);
   void clear_text();
   void set_text_colour(Color colour) { set_text_field(&TextPart::color, colour); }
-  void set_font_size(int size) { set_text_field(&TextPart::font_size, size); }
+  void set_font_size(int points) { set_text_field(&TextPart::font_size, points); }
   void set_text_align(Align align) { set_text_field(&TextPart::align, align); }
   void set_text_valign(VAlign valign) { set_text_field(&TextPart::valign, valign); }
-  void set_tint(Color tint);
+  void set_tint(Color to);
   // A bar part at 0 of 1 when the node has none; the setters after it make one too.
   void add_bar();
   void set_bar_max(float max);
   void set_bar_value(float value);
   void set_bar_fill(Color fill);
-  void set_input_text(std::string_view text);
+  void set_input_text(std::string_view to);
   // A node without a button part has nothing to enable.
   void set_enabled(bool enabled);
 

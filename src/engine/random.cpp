@@ -14,8 +14,9 @@ std::uint64_t splitmix64(std::uint64_t& state) {
 
 std::uint64_t fnv1a(std::string_view text) {
   std::uint64_t hash = 0xCBF29CE484222325ULL;
-  for (unsigned char c : text) {
-    hash ^= c;
+  for (const char c : text) {
+    // The hash runs over the name's bytes, whatever the sign of char.
+    hash ^= static_cast<unsigned char>(c);
     hash *= 0x100000001B3ULL;
   }
   return hash;

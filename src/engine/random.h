@@ -17,11 +17,11 @@ class Random {
   explicit Random(std::uint64_t seed = 0) : seed_(seed) {}
 
   // Uniform in 0..n-1; 0 when n is not positive.
-  int random_int(std::string_view stream, int n);
+  int random_int(std::string_view name, int n);
   // The next values this stream gives, ahead of the generator's.
-  void script(std::string_view stream, const std::vector<int>& values);
+  void script(std::string_view name, const std::vector<int>& values);
   // Scripted values not yet drawn, for the driver's messages.
-  std::size_t scripted_left(std::string_view stream) const;
+  std::size_t scripted_left(std::string_view name) const;
   // The streams drawn from so far, so tests can see each one is known.
   std::vector<std::string> drawn_streams() const;
 

@@ -54,8 +54,8 @@ void Game::Action1() {
   play_clip(Screen::Action1);
 }
 
-engine::Node& Game::reward_icon(engine::Node& parent, std::string name, engine::Vec2 at, std::size_t picture,
-                                std::string label_name, const ui::Text& label) {
+engine::Node& Game::reward_icon(engine::Node& parent, const std::string& name, engine::Vec2 at,
+                                std::size_t picture, std::string_view label_name, const ui::Text& label) {
   engine::Node& icon = ui::add_picture(parent, name, {kIconSize, at}, &wiring_.sprite_reward[0]);
   ui::add_picture(icon, name + (name == "reward0" ? "1" : "0"), {kPictureSize, kPictureAt},
                   &wiring_.sprite_reward[picture]);

@@ -146,8 +146,8 @@ class Game final : public engine::Controller, public shop::Market, public ads::T
 
   // Board internals.
   void show_board_panel(std::size_t shown);
-  engine::Node& reward_icon(engine::Node& parent, std::string name, engine::Vec2 at, std::size_t picture,
-                            std::string label_name, const ui::Text& label);
+  engine::Node& reward_icon(engine::Node& parent, const std::string& name, engine::Vec2 at,
+                            std::size_t picture, std::string_view label_name, const ui::Text& label);
   void set_claim(engine::Node* button, bool open);
   void finished_card(const Nodes3& texts, const ui::Text& nothing_left, engine::Node* claim);
   // Destroys the icons of the card's latest opening, if any are left.

@@ -36,7 +36,7 @@ void Inventory::wire_panels() {
 
 void Inventory::register_handlers() {
   engine::Scene& scene = context_.scene;
-  const auto handler = [&](std::string name, std::function<void()> run) {
+  const auto handler = [&](std::string_view name, std::function<void()> run) {
     scene.add_handler(*this, name, std::move(run));
   };
 

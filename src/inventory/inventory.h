@@ -49,7 +49,7 @@ class Inventory final : public engine::Controller, public Bag {
   // The equip operation of a worn key. Refused, and logged, for an unknown key.
   bool Equip(std::string_view worn_key);
   // The empty-slot operation of a slot index 0 to 9.
-  void Equip_empty(int slot);
+  void Equip_empty(int index);
   // Appends one placeholder.
   void Add_empty();
   // Forgets the class of gear once neither weapon nor armour is worn.
@@ -89,7 +89,7 @@ class Inventory final : public engine::Controller, public Bag {
   // Five trophies of the quest ("subject00", "subject01") for its coins and chest; nothing with fewer.
   void Quest_subject(std::string_view quest);
   // A random piece of the chest's set ("chest00", "chest01") into the first free cell.
-  void Use_chest(std::string_view chest);
+  void Use_chest(std::string_view id);
   // One quest item, "subject00" to "subject05", into the first free cell; takes no coins.
   void Buy_subject(std::string_view id);
 
@@ -157,7 +157,7 @@ class Inventory final : public engine::Controller, public Bag {
   // The slot the selected worn item is in; -1 for a slot word that no worn key has.
   int worn_slot() const;
   // Takes the slot's item off the hero and out of the totals, and shows the slot empty.
-  void take_off(int slot);
+  void take_off(int index);
   // AddItem, saying whether an item went into the bag.
   bool add_by_number();
 

@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kSuitNumber = 44;
 
-void set_text(engine::Node* node, std::string text) {
+void set_text(engine::Node* node, std::string_view text) {
   if (node == nullptr) return;
-  node->set_text(std::move(text));
+  node->set_text(text);
 }
 
 void set_picture(engine::Node* node, const std::vector<std::string>& pictures, std::size_t index) {

@@ -28,9 +28,9 @@ inline engine::Node& add_label(engine::Node& parent, std::string name, engine::V
 }
 
 inline engine::Node& add_button(engine::Node& parent, std::string name, engine::Vec2 at, engine::Vec2 size,
-                                std::string picture) {
+                                std::string_view picture) {
   engine::Node& node = add(parent, std::move(name), at, size);
-  node.set_picture(std::move(picture));
+  node.set_picture(picture);
   node.button.emplace();
   return node;
 }

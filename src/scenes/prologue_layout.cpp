@@ -25,9 +25,9 @@ constexpr Vec2 kNoticeButtonSize{340, 80};
 constexpr Vec2 kOfferAt[] = {{0, 0}, {450, 140}, {450, 30}};
 constexpr Vec2 kOfferSize{300, 90};
 
-Node& add_screen(engine::Scene& scene, std::string name, Vec2 at, std::string picture) {
+Node& add_screen(engine::Scene& scene, std::string name, Vec2 at, std::string_view picture) {
   Node& screen = add(scene.canvas(), std::move(name), at, kScreenSize);
-  screen.set_picture(std::move(picture));
+  screen.set_picture(picture);
   return screen;
 }
 

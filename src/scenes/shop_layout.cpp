@@ -45,7 +45,7 @@ Node& add_bound_button(engine::Scene& scene, Node& parent, const std::string& ha
   return node;
 }
 
-Node& add_button_label(Node& button, std::string name) {
+Node& add_button_label(Node& button, std::string_view name) {
   return ui::add_text(button, name, {button.size, {0, 0}}, kLabelText, "");
 }
 
@@ -81,8 +81,9 @@ ShopScreen build_shop_screen(engine::Scene& scene, Node& status_screen) {
     const shop::Shelf range = shop::kShelves[k];
     for (int n = range.first; n <= range.last; ++n) {
       const int place = n - range.first;
+      const int row = place / kColumns;
       const Vec2 at{kFirstX + kStep.x * static_cast<float>(place % kColumns),
-                    kFirstY - kStep.y * static_cast<float>(place / kColumns)};
+                    kFirstY - kStep.y * static_cast<float>(row)};
       add_bound_button(scene, shelf, "Item" + std::to_string(n), at, kGoodsSize,
                        w.sprite_item[static_cast<std::size_t>(n)]);
     }

@@ -9,9 +9,10 @@
 namespace wq::scenes {
 
 // Picture names of a numbered family: the pattern with 0 to count - 1 in place of its "{}".
-inline std::vector<std::string> numbered(std::string_view pattern, int count) {
+inline std::vector<std::string> numbered(std::string_view pattern, std::size_t count) {
   std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) names.push_back(fmt::format(fmt::runtime(pattern), i));
+  names.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) names.push_back(fmt::format(fmt::runtime(pattern), i));
   return names;
 }
 

@@ -48,12 +48,12 @@ constexpr engine::Color kAsDrawn{255, 255, 255, 255};
 constexpr engine::Color kInk{255, 255, 255, 255};
 constexpr engine::Color kCloseInk{30, 30, 30, 255};
 
-engine::Node& add_label(engine::Node& parent, std::string name, engine::Vec2 at, int size, std::string text,
-                        engine::Color colour) {
+engine::Node& add_label(engine::Node& parent, std::string name, engine::Vec2 at, int size,
+                        std::string_view text, engine::Color colour) {
   engine::Node& label = parent.add_child(std::move(name));
   label.set_position(at);
   label.set_size({1000, 60});
-  label.set_text(std::move(text));
+  label.set_text(text);
   label.set_font_size(size);
   label.set_text_colour(colour);
   return label;

@@ -15,7 +15,7 @@ Shop::Shop(const game::Context& context, Wiring wiring)
 }
 
 void Shop::register_handlers() {
-  const auto handler = [this](std::string name, std::function<void()> run) {
+  const auto handler = [this](std::string_view name, std::function<void()> run) {
     context_.scene.add_handler(*this, name, std::move(run));
   };
   handler("Shop_weapon", [this] { Shop_weapon(); });

@@ -25,9 +25,9 @@ Node& add_picture(Node& parent, std::string_view name, Box box, const std::strin
   return node;
 }
 
-Node& add_text(Node& parent, std::string_view name, Box box, const TextLook& look, std::string text) {
+Node& add_text(Node& parent, std::string_view name, Box box, const TextLook& look, std::string_view text) {
   Node& node = add_box(parent, name, box);
-  node.set_text(std::move(text));
+  node.set_text(text);
   node.set_font_size(look.font_size);
   node.set_text_colour(look.color);
   node.set_text_align(look.align);

@@ -50,7 +50,7 @@ engine::Node& add_box(engine::Node& parent, std::string_view name, Box box);
 // A picture the scene did not supply leaves the object without one; the card still works.
 engine::Node& add_picture(engine::Node& parent, std::string_view name, Box box, const std::string* picture);
 engine::Node& add_text(engine::Node& parent, std::string_view name, Box box, const TextLook& look,
-                       std::string text);
+                       std::string_view text);
 // A card's panel: it takes the presses that land on it and does nothing with them, so only the backdrop
 // around it closes the card.
 engine::Node& add_panel(engine::Node& parent, std::string_view name, Box box, const std::string* picture);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace wq::engine::sdl {
 namespace {
@@ -25,8 +26,8 @@ SurfaceHandle opaque_copy(SDL_Surface* surface) {
   if (!argb || SDL_LockSurface(argb.get()) != 0) return nullptr;
   bool opaque = true;
   for (int y = 0; y < argb->h && opaque; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * argb->pitch);
     for (int x = 0; x < argb->w; ++x) {
       if ((row[x] >> 24) != 0xFF) {
         opaque = false;

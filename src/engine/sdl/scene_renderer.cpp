@@ -25,8 +25,9 @@ float opacity(Color c) { return static_cast<float>(c.a) / 255; }
 
 Color Look::shade(Color c) const {
   const float k = dimmed ? kDimmed : 1;
-  return {scale(c.r, tint.r / 255.0F * k), scale(c.g, tint.g / 255.0F * k), scale(c.b, tint.b / 255.0F * k),
-          scale(c.a, alpha)};
+  return {scale(c.r, static_cast<float>(tint.r) / 255.0F * k),
+          scale(c.g, static_cast<float>(tint.g) / 255.0F * k),
+          scale(c.b, static_cast<float>(tint.b) / 255.0F * k), scale(c.a, alpha)};
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assets_dir, std::string font_path)

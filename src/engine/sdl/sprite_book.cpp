@@ -1,5 +1,7 @@
 #include "engine/sdl/sprite_book.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -45,7 +47,8 @@ void SpriteBook::index() {
     auto* files = ext == ".svg" ? &svg_files_ : ext == ".png" ? &png_files_ : nullptr;
     if (files == nullptr) continue;
     const auto [at, added] = files->emplace(stem, path.string());
-    if (!added) problems_.push_back("'" + stem + ext + "' is both " + at->second + " and " + path.string());
+    if (!added)
+      problems_.push_back(fmt::format("'{}{}' is both {} and {}", stem, ext, at->second, path.string()));
   }
   // A fixed order, so a name made twice is reported the same way on every machine.
   std::sort(tables.begin(), tables.end());

@@ -23,9 +23,10 @@ constexpr int kLostPanel = 20;
 
 PanelScreens screens_of(const Chapter1Wiring& w) { return {w.nameStory, w.dialogStory, w.fade_story, {}}; }
 
-std::vector<std::string> numbered(const char* prefix, int count) {
+std::vector<std::string> numbered(const char* prefix, std::size_t count) {
   std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i));
+  names.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i));
   return names;
 }
 
@@ -44,7 +45,7 @@ Chapter1::Chapter1(const game::Context& context, Chapter1Wiring wiring)
 
 void Chapter1::register_handlers() {
   engine::Scene& scene = context_.scene;
-  const auto handler = [&](std::string name, std::function<void()> run) {
+  const auto handler = [&](std::string_view name, std::function<void()> run) {
     scene.add_handler(*this, name, std::move(run));
   };
   static constexpr auto kHandlers = std::to_array<engine::HandlerRow<Chapter1>>({

@@ -41,7 +41,7 @@ Fight::Fight(const game::Context& context, FightWiring wiring)
 
 void Fight::register_handlers() {
   engine::Scene& scene = context_.scene;
-  const auto handler = [&](std::string name, std::function<void()> run) {
+  const auto handler = [&](std::string_view name, std::function<void()> run) {
     scene.add_handler(*this, name, std::move(run));
   };
   for (int n = 0; n < static_cast<int>(fight_enemies().size()); ++n) {

@@ -102,7 +102,7 @@ void Intro::fit_arrays() {
 
 void Intro::register_handlers() {
   engine::Scene& scene = context_.scene;
-  const auto handler = [&](std::string name, std::function<void()> run) {
+  const auto handler = [&](std::string_view name, std::function<void()> run) {
     scene.add_handler(*this, name, std::move(run));
   };
   for (int n = 0; n < kPanels; ++n) handler(numbered("Intro", n), [this, n] { Intro_step(n); });
