@@ -90,9 +90,8 @@ void Game::start() {
   for (int i = 0; i < 2; ++i) {
     const auto index = static_cast<std::size_t>(i);
     for (engine::Node* button : {wiring_.button_action1_reward[index], wiring_.button_action1_close[index]}) {
-      if (button == nullptr) continue;
-      if (!button->button) button->button.emplace();
-      button->button->add_listener([this, i] { close_card(i); }, "Game.close_card" + std::to_string(i));
+      ui::add_listener(
+          button, [this, i] { close_card(i); }, "Game.close_card" + std::to_string(i));
     }
   }
   write_captions();
