@@ -53,8 +53,10 @@ void Game::register_handlers() {
   handler("Handler_Mail", [this] { Handler_Mail(); });
 
   handler("Action0", [this] { Action0(); });
-  for (std::string_view lang : {"rus", "eng", "portu", "spa"})
-    handler("Lang_" + std::string(lang), [this, lang] { Lang(lang); });
+  for (const ui::Language& language : ui::kLanguages) {
+    const std::string_view code = language.code;
+    handler("Lang_" + std::string(code), [this, code] { Lang(code); });
+  }
   handler("OpenSite", [this] { OpenSite(); });
   handler("OpenPage", [this] { OpenPage(); });
   handler("Action2", [this] { Action2(); });

@@ -16,7 +16,6 @@ constexpr engine::Vec2 kFightScreen{-4000, 0};
 constexpr engine::Vec2 kSettingsScreen{-8000, 0};
 constexpr int kRevivalPanel = 1;
 constexpr int kStatusWindow = 4;
-constexpr std::string_view kLanguages[] = {"rus", "eng", "portu", "spa"};
 
 struct ArraySize {
   Nodes IntroWiring::*array;
@@ -110,7 +109,8 @@ void Intro::register_handlers() {
   for (int n = 0; n < kEvents; ++n) handler(numbered("Event", n), [this, n] { Event(n); });
   for (int m = 0; m < 2; ++m) handler(numbered("Map", m), [this, m] { Map(m); });
   for (int n = 0; n < 5; ++n) handler(numbered("Action", n), [this, n] { Action(n); });
-  for (std::string_view code : kLanguages) {
+  for (const ui::Language& language : ui::kLanguages) {
+    const std::string_view code = language.code;
     handler("Lang_" + std::string(code), [this, code] { Lang_set(code); });
     handler("Setting_" + std::string(code), [this, code] { Setting(code); });
   }
@@ -249,10 +249,10 @@ void Intro::Action(int n) {
   const auto title = ui::pick(kSettingsTitle, load_.lang);
   if (!title) return;
   ui::set_text(story::entry(wiring_.text_action0, 0), *title);
-  for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
-    if (engine::Node* b = story::entry(wiring_.imagebutton_setting, static_cast<int>(i))) {
-      b->set_picture(wiring_.spritebutton_setting[kLanguages[i] == load_.lang ? 1 : 0]);
-    }
+  for (std::size_t i = 0; i < ui::kLanguages.size(); ++i) {
+    const bool chosen = ui::kLanguages[i].code == load_.lang;
+    ui::set_picture(story::entry(wiring_.imagebutton_setting, static_cast<int>(i)),
+                    wiring_.spritebutton_setting, chosen ? 1 : 0);
   }
   play(story::entry(wiring_.fade_action, 0), "Action0");
 }
