@@ -1,8 +1,7 @@
-#include "inventory/card_messages.h"
-
 #include <cstddef>
 #include <iterator>
 
+#include "inventory/card_messages.h"
 #include "ui/popup.h"
 
 namespace wq::inventory {
