@@ -3,20 +3,12 @@
 // A game booted onto the main scene from a save, with chapter one at hand and the headless driver's
 // commands to play it.
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/driver.h"
 #include "app/screen_json.h"
-#include "driver_play.h"
-#include "engine/storage.h"
-#include "scenes/game_run.h"
-#include "state/load.h"
+#include "booted_game.h"
 #include "state/save.h"
 #include "story/chapter1/chapter1.h"
 #include "story/chapter1/clicker.h"
@@ -35,45 +27,19 @@ inline state::Save gate_save(std::string lang = "eng") {
   return save;
 }
 
-class ChapterGame {
+class ChapterGame : public fixtures::BootedGame {
  public:
   explicit ChapterGame(const state::Save& save) : ChapterGame(state::to_json(save)) {}
   // From the text of a save file.
-  explicit ChapterGame(const std::string& save_file) {
-    auto storage = std::make_unique<engine::MemoryStorage>();
-    storage->files[std::string(state::kSaveFileName)] = save_file;
-    run = std::make_unique<scenes::GameRun>(std::move(storage), 7);
-    EXPECT_TRUE(run->start());
-    std::ostringstream err;
-    EXPECT_TRUE(app::run_boot_frame(*run, err)) << err.str();
-  }
+  explicit ChapterGame(const std::string& save_file) : BootedGame(save_file, 7) {}
 
-  engine::Scene& scene() { return *run->engine.scene(); }
-  std::string save_file() { return run->storage->read(state::kSaveFileName).value_or(""); }
   Chapter1& chapter() { return *scene().controller<Chapter1>(); }
   Ch1_Clicker& clicker() { return *scene().controller<Ch1_Clicker>(); }
-  state::Load& load() { return run->load; }
   bool call(const std::string& handler) { return scene().call_handler("Chapter1." + handler); }
-
-  // Plays driver commands, one a line; a bad line fails the test. Returns what `state` and `screen` print.
-  std::vector<nlohmann::json> play(const std::string& script) { return play_commands(*run, script); }
-  // The same presses `press NAME` makes, n times.
-  void press(const std::string& name, int n = 1) {
-    std::string script;
-    for (int i = 0; i < n; ++i) script += "press " + name + "\n";
-    play(script);
-  }
   void taps(int n) { press("Story" + std::to_string(current_panel()), n); }
 
   nlohmann::json screen() { return app::screen_json(scene()); }
   std::vector<float> camera() { return {scene().camera.x, scene().camera.y}; }
-  // The texts in view, in drawing order.
-  std::vector<std::string> texts() {
-    std::vector<std::string> out;
-    const nlohmann::json shown = screen();
-    for (const auto& t : shown["texts"]) out.push_back(t["text"]);
-    return out;
-  }
   // The story panel the camera shows, or -1.
   int current_panel() {
     const engine::Vec2 at = scene().camera;
@@ -86,8 +52,6 @@ class ChapterGame {
     const engine::Node* node = scene().canvas().find_path(path);
     return node != nullptr && node->text ? node->text->text : std::string("<none>");
   }
-
-  std::unique_ptr<scenes::GameRun> run;
 };
 
 }  // namespace wq::story::chapter1::testing

@@ -214,7 +214,7 @@ TEST_F(EndScreen, AStopBeforeTheExitHandsTheRewardsOverAtTheNextStart) {
   ChapterGame game(save);
   reach(game);
   game.play("frames 1");
-  ChapterGame again(game.save_file());
+  ChapterGame again(game.file());
   again.play("frames 1");
   EXPECT_EQ(again.load().quest_varo, 4);
   EXPECT_EQ(again.load().rightHand, "none");

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "booted_game.h"
 #include "dungeons/dungeon.h"
-#include "engine/storage.h"
 #include "game/context.h"
 #include "inventory/inventory.h"
 #include "scenes/dungeon_layout.h"
@@ -67,30 +67,14 @@ inline std::unique_ptr<engine::Scene> fixture_scene(const game::Context& base) {
   return scene;
 }
 
-class DungeonGame {
+class DungeonGame : public fixtures::BootedGame {
  public:
-  // `tutorial` is set to 10 so that boot opens the main scene.
-  explicit DungeonGame(state::Save save) {
-    save.tutorial = 10;
-    auto owned = std::make_unique<engine::MemoryStorage>();
-    owned->files[std::string(state::kSaveFileName)] = state::to_json(save);
-    run = std::make_unique<scenes::GameRun>(std::move(owned), 3);
-    scenes::GameRun& r = *run;
-    r.engine.set_scene_factory([&r](int index) -> std::unique_ptr<engine::Scene> {
-      if (index != state::kMainScene)
-        return scenes::build_scene(index, r.engine, r.load, *r.storage, r.network, r.browser);
-      auto scene = std::make_unique<engine::Scene>(index);
-      return fixture_scene({r.engine, *scene, r.load, *r.storage, r.network, r.browser});
-    });
-    EXPECT_TRUE(run->start());
-    run->frame();  // the boot scene's frame opens scene 2
-    run->engine.ensure_started();
+  explicit DungeonGame(state::Save save)
+      : BootedGame(fixtures::main_scene_file(std::move(save)), 3, own_main_scene) {
     EXPECT_NE(dungeon(0), nullptr);
     run->frame();  // the inventory derives attack, defense and health
   }
 
-  engine::Scene& scene() { return *run->engine.scene(); }
-  state::Load& load() { return run->load; }
   inventory::Inventory& inventory() { return *scene().controller<inventory::Inventory>(); }
   Dungeon* dungeon(int d) {
     int seen = 0;
@@ -101,9 +85,6 @@ class DungeonGame {
   }
   const DungeonTable& table(int d) { return dungeon(d)->table(); }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) run->frame();
-  }
   void seconds(float s) { frames(static_cast<int>(s * 60.0F + 0.5F)); }
   bool call(const std::string& qualified) { return scene().call_handler(qualified); }
   // The town's entry and the entry button's press, as a player goes in.
@@ -117,7 +98,16 @@ class DungeonGame {
   std::vector<std::string> clips(int d) { return dungeon(d)->wiring().anim[0]->clip_log; }
   engine::Node* card(std::string_view path) { return scene().overlay().find_path(path); }
 
-  std::unique_ptr<scenes::GameRun> run;
+ private:
+  // Every scene as the game builds it, but the main scene this fixture's own.
+  static void own_main_scene(scenes::GameRun& r) {
+    r.engine.set_scene_factory([&r](int index) -> std::unique_ptr<engine::Scene> {
+      if (index != state::kMainScene)
+        return scenes::build_scene(index, r.engine, r.load, *r.storage, r.network, r.browser);
+      auto scene = std::make_unique<engine::Scene>(index);
+      return fixture_scene({r.engine, *scene, r.load, *r.storage, r.network, r.browser});
+    });
+  }
 };
 
 inline state::Save english_save() {

@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/driver.h"
-#include "driver_play.h"
+#include "booted_game.h"
 #include "engine/node.h"
 #include "engine/storage.h"
-#include "scenes/game_run.h"
-#include "state/load.h"
 #include "state/save.h"
 
 namespace wq {
@@ -19,54 +16,24 @@ namespace {
 
 using Ids = std::vector<std::string>;
 
-// A game on an in-memory data folder, played by headless scripts a piece at a time, with a look at the
-// record and the screen between the pieces.
-class Play {
+// A game played by headless scripts a piece at a time, with a look at the record and the screen between
+// the pieces.
+class Play : public fixtures::BootedGame {
  public:
-  explicit Play(const state::Save& save) {
-    auto owned = std::make_unique<engine::MemoryStorage>();
-    owned->files[std::string(state::kSaveFileName)] = state::to_json(save);
-    start(std::move(owned));
-  }
+  explicit Play(const state::Save& save) : BootedGame(state::to_json(save), 11) {}
   // A new start on the data folder of an earlier game.
-  explicit Play(const engine::MemoryStorage& folder) {
-    auto owned = std::make_unique<engine::MemoryStorage>();
-    owned->files = folder.files;
-    start(std::move(owned));
-  }
+  explicit Play(const engine::MemoryStorage& folder) : BootedGame(folder, 11) {}
 
-  // The `state` and `screen` lines the piece printed.
-  std::vector<nlohmann::json> run(const std::string& script) { return play_commands(*game, script); }
-  nlohmann::json state() { return run("state\n").at(0); }
-  nlohmann::json screen() { return run("screen\n").at(0); }
-  std::vector<std::string> texts() {
-    std::vector<std::string> out;
-    const nlohmann::json shown = screen();
-    for (const auto& t : shown["texts"]) out.push_back(t["text"]);
-    return out;
-  }
-  bool shows(const std::string& text) {
-    const auto all = texts();
-    return std::find(all.begin(), all.end(), text) != all.end();
-  }
+  nlohmann::json state() { return play("state\n").at(0); }
+  nlohmann::json screen() { return play("screen\n").at(0); }
   std::vector<std::string> buttons() {
     std::vector<std::string> out;
     const nlohmann::json shown = screen();
     for (const auto& b : shown["buttons"]) out.push_back(b["name"]);
     return out;
   }
-  const Ids& clips(const std::string& path) { return game->engine.scene()->canvas().find(path)->clip_log; }
-  const engine::MemoryStorage& folder() { return static_cast<const engine::MemoryStorage&>(*game->storage); }
-
-  std::unique_ptr<scenes::GameRun> game;
-
- private:
-  void start(std::unique_ptr<engine::MemoryStorage> storage) {
-    game = std::make_unique<scenes::GameRun>(std::move(storage), 11);
-    EXPECT_TRUE(game->start());
-    std::ostringstream err;
-    EXPECT_TRUE(app::run_boot_frame(*game, err)) << err.str();
-  }
+  const Ids& clips(const std::string& path) { return scene().canvas().find(path)->clip_log; }
+  const engine::MemoryStorage& folder() const { return *storage; }
 };
 
 state::Save hero() {
@@ -93,7 +60,7 @@ const char* const kEnter = "press Handler_portal0\npress Handler_dung\npress Dun
 // run leaves the screen by the panel's exit alone.
 TEST(DungeonPlay, TheRewardPanelIsOnTopAndTheExitIsTheOnlyWayOut) {
   Play play(hero());
-  const engine::Node& canvas = play.game->engine.scene()->canvas();
+  const engine::Node& canvas = play.run->engine.scene()->canvas();
   for (const char* screen : {"dungeon0", "dungeon1"}) {
     SCOPED_TRACE(screen);
     const engine::Node& panel = *canvas.child(screen);
@@ -110,7 +77,7 @@ TEST(DungeonPlay, TheRewardPanelIsOnTopAndTheExitIsTheOnlyWayOut) {
 
 TEST(DungeonPlay, TheDefaultHeroFallsToTheFirstGoblin) {
   Play play(hero());
-  play.run(repeated("Dung0.dodge", 99, 20) + kEnter);
+  play.play(repeated("Dung0.dodge", 99, 20) + kEnter);
   EXPECT_EQ(play.state()["enemy"], "goblin0");
   EXPECT_EQ(play.state()["anim_play"], true);
   const std::pair<const char*, int> marks[] = {{"seconds 1.9", 250},
@@ -119,13 +86,13 @@ TEST(DungeonPlay, TheDefaultHeroFallsToTheFirstGoblin) {
                                                {"seconds 9.9", 10},
                                                {"seconds 1", 0}};
   for (const auto& [wait, health] : marks) {
-    play.run(std::string(wait) + "\n");
+    play.play(std::string(wait) + "\n");
     EXPECT_EQ(play.state()["curHealth"], health) << wait;
   }
   const Ids& clips = play.clips("Dung0_fight");
   EXPECT_NE(std::find(clips.begin(), clips.end(), "Dung0_enemy0_dmg1"), clips.end());
 
-  play.run("seconds 1.5\n");
+  play.play("seconds 1.5\n");
   EXPECT_TRUE(play.shows(" Dungeon not completed. \n\n Participation reward:"));
   const auto buttons = play.buttons();
   EXPECT_NE(std::find(buttons.begin(), buttons.end(), "item"), buttons.end());
@@ -136,7 +103,7 @@ TEST(DungeonPlay, TheDefaultHeroFallsToTheFirstGoblin) {
   EXPECT_EQ(s["loot_money"], 0);
   EXPECT_EQ(s["enemy"], "none");
 
-  play.run("press Dung0_exit\n");
+  play.play("press Dung0_exit\n");
   s = play.state();
   EXPECT_EQ(s["item"], Ids{"health00"});
   EXPECT_EQ(s["money"], 0);
@@ -168,7 +135,7 @@ state::Save strong_hero() {
 
 TEST(DungeonPlay, AVictoryBringsTheKeyAndThenTheProgress) {
   Play play(strong_hero());
-  play.run(winning_run());
+  play.play(winning_run());
   EXPECT_TRUE(play.shows("System"));
   EXPECT_TRUE(play.shows(" Dungeon successfully completed. \n\n Reward for passing:"));
   EXPECT_TRUE(play.shows("Exit the dungeon"));
@@ -182,17 +149,17 @@ TEST(DungeonPlay, AVictoryBringsTheKeyAndThenTheProgress) {
   EXPECT_EQ(s["portal"], 0);
   EXPECT_EQ(s["system_quest"], "subject00");
 
-  play.run("press money00\n");
+  play.play("press money00\n");
   EXPECT_TRUE(play.shows("1000 coins"));
-  play.run("press money00c\n");
+  play.play("press money00c\n");
   EXPECT_FALSE(play.shows("1000 coins"));
   EXPECT_EQ(play.state()["loot"], (Ids{"subject00", "subject02"}));
   EXPECT_EQ(play.state()["money"], 0);
-  play.run("press item\n");
+  play.play("press item\n");
   EXPECT_TRUE(play.shows("Key to the\ndungeon"));
-  play.run("press item_c\n");
+  play.play("press item_c\n");
 
-  play.run("press Dung0_exit\n");
+  play.play("press Dung0_exit\n");
   s = play.state();
   EXPECT_EQ(s["money"], 1000);
   EXPECT_EQ(s["loot"], Ids{});
@@ -205,7 +172,7 @@ TEST(DungeonPlay, AVictoryBringsTheKeyAndThenTheProgress) {
 
 TEST(DungeonPlay, AStopBeforeTheExitLosesTheRunButNotTheQuest) {
   Play first(strong_hero());
-  first.run(winning_run() + "frames 2\n");
+  first.play(winning_run() + "frames 2\n");
   ASSERT_EQ(first.state()["loot"], (Ids{"subject00", "subject02"}));
 
   Play again(first.folder());
@@ -214,21 +181,21 @@ TEST(DungeonPlay, AStopBeforeTheExitLosesTheRunButNotTheQuest) {
   EXPECT_EQ(s["system_quest"], "subject00");
   EXPECT_EQ(s["enemy"], "none");
   EXPECT_EQ(std::count(s["item"].begin(), s["item"].end(), "subject02"), 0);
-  again.run("press Handler_portal0\npress Handler_dung\n");
+  again.play("press Handler_portal0\npress Handler_dung\n");
   EXPECT_EQ(again.state()["enemy"], "goblin0");
 }
 
 TEST(DungeonPlay, AStopMidFightEndsTheRunAtTheNextStart) {
   Play first(hero());
-  first.run(std::string(kEnter) + "seconds 2.5\n");
+  first.play(std::string(kEnter) + "seconds 2.5\n");
   ASSERT_EQ(first.state()["enemy"], "goblin0");
   Play again(first.folder());
-  again.run("seconds 5\n");
+  again.play("seconds 5\n");
   const nlohmann::json s = again.state();
   EXPECT_EQ(s["enemy"], "none");
   EXPECT_EQ(s["anim_play"], false);
   EXPECT_EQ(s["curHealth"], first.state()["curHealth"]);
-  EXPECT_TRUE(again.game->log.contains("can be entered again"));
+  EXPECT_TRUE(again.run->log.contains("can be entered again"));
 }
 
 }  // namespace

@@ -246,20 +246,19 @@ TEST(InventoryWornCard, TheQuestDaggerInBothHandsComesOffTheHandPressed) {
   }
 }
 
-TEST(InventoryWornCard, SellingForASlotWordWithoutASaleChangesNothing) {
+// The selections never write these words on a card with a Sell button; its card's fields with one of
+// them sell nothing, where the helmet's own sells the helmet.
+TEST(InventoryWornCard, ASlotWordWithoutASaleSellsNothing) {
+  WornCardGame game(save_with({}, {"subject03", "helmet00"}));
+  game.select_slot(2);
+  const CardFields helmet = game.inventory().card();
+  ASSERT_EQ(game.card_buttons(), (Ids{"item_r", "item_d"}));
+  EXPECT_EQ(sale_slot(helmet, game.load()), 2);
   for (const char* word : {"cloak", "sword_halvik", "knife_quessath", ""}) {
     SCOPED_TRACE(word);
-    WornCardGame game(save_with({}, {"subject03", "helmet00"}));
-    game.load().money = 7;
-    game.select_slot(2);
-    // The selections never write these words with a Sell button on the card; a test does.
-    const_cast<CardFields&>(game.inventory().card()).item_type = word;
-    ASSERT_TRUE(game.press("item_i/item_d"));
-    EXPECT_EQ(game.load().money, 7);
-    EXPECT_EQ(game.load().rightHand, "subject03");
-    EXPECT_EQ(game.load().helmet, "helmet00");
-    EXPECT_EQ(game.load().equip, (Ids{"subject03", "helmet00"}));
-    EXPECT_EQ(game.card("info"), nullptr);
+    CardFields card = helmet;
+    card.item_type = word;
+    EXPECT_EQ(sale_slot(card, game.load()), -1);
   }
 }
 

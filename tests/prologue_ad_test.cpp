@@ -60,7 +60,7 @@ TEST(PrologueAd, TheCooldownLocksBothButtonsForAMinuteInEveryLanguage) {
 // A code that is none of the four: the clock still runs out, and neither label nor button is touched.
 TEST(PrologueAd, WithAnUnknownLanguageTheCooldownRunsUnseen) {
   PrologueGame game(save("xx", 9));
-  game.script("seconds 61\n");
+  game.play("seconds 61\n");
   EXPECT_EQ(game.intro().cooldown().timer_int, 0);
   EXPECT_EQ(game.node("action1/ShowAd").text->text, "");
   EXPECT_FALSE(game.node("action1/ShowAd").button->interactable());
@@ -81,10 +81,10 @@ std::size_t log_count(PrologueGame& game, std::string_view part) {
 // The reward checkpoint, with the offer on view once its cool-down is over.
 PrologueGame at_the_offer(const std::string& ads) {
   PrologueGame game(save("eng", 9));
-  game.script(ads);
+  game.play(ads);
   game.taps(3);
   game.press("Action1");
-  game.script("seconds 61\n");
+  game.play("seconds 61\n");
   return game;
 }
 
@@ -107,12 +107,12 @@ TEST(PrologueAd, TheRewardOfferShowsTheBestAdAndPays) {
   EXPECT_EQ(game.intro().chain().tier, "6");
   EXPECT_EQ(game.intro().chain().state, "destroy");
 
-  game.script("press ad_close\nframes 1\n");
+  game.play("press ad_close\nframes 1\n");
   EXPECT_EQ(game.node("action1/ShowAd").text->text, "59 sec.");
   EXPECT_FALSE(game.node("action1/ShowAd").button->interactable());
-  game.script("seconds 8.9\n");
+  game.play("seconds 8.9\n");
   EXPECT_EQ(journal_count(game, "request coins-6 interstitial game"), 1U);
-  game.script("seconds 0.2\n");
+  game.play("seconds 0.2\n");
   EXPECT_EQ(journal_count(game, "request coins-6 interstitial game"), 2U);
   EXPECT_EQ(game.intro().chain().state, "load");
   EXPECT_EQ(journal_count(game, "request coins-2 interstitial game"), 1U) << "only the tier shown";
@@ -124,7 +124,7 @@ TEST(PrologueAd, TheRewardOfferShowsTheBestAdAndPays) {
 // the same, and no tier is reloaded.
 TEST(PrologueAd, TheRewardOfferIsLostOfflineAndPaysWithoutAnAd) {
   PrologueGame game = at_the_offer("ads empty\n");
-  game.script("network off\npress ShowAd\n");
+  game.play("network off\npress ShowAd\n");
   EXPECT_EQ(game.camera(), (engine::Vec2{-8000, -3000}));
   EXPECT_TRUE(game.shows(
       "Notification! \n\n An internet connection is required to view ads. \n\n [You have lost the reward.]"));
@@ -133,7 +133,7 @@ TEST(PrologueAd, TheRewardOfferIsLostOfflineAndPaysWithoutAnAd) {
   EXPECT_TRUE(game.node("event1/ShowAd").button->interactable());
   EXPECT_EQ(game.intro().chain().state, "load");
 
-  game.script("network on\n");
+  game.play("network on\n");
   game.intro().Action(1);
   game.press("ShowAd");
   EXPECT_FALSE(game.run->ads.screen_up());
@@ -142,7 +142,7 @@ TEST(PrologueAd, TheRewardOfferIsLostOfflineAndPaysWithoutAnAd) {
   EXPECT_EQ(game.intro().chain().tier, "none");
   EXPECT_EQ(game.intro().chain().state, "destroy");
   const std::size_t requests = game.run->ads.journal().size();
-  game.script("seconds 12\n");
+  game.play("seconds 12\n");
   EXPECT_EQ(game.run->ads.journal().size(), requests);
 }
 
@@ -154,7 +154,7 @@ TEST(PrologueAd, TheOffersCoinsArePaidOncePerGame) {
   EXPECT_EQ(saved().find("paid"), std::string::npos) << "the first saves are as they always were";
   game.press("ShowAd");
   EXPECT_EQ(game.load().money, 400);
-  game.script("press ad_close\nframes 1\n");
+  game.play("press ad_close\nframes 1\n");
   EXPECT_NE(saved().find(R"("anim_play":false,"reward_ad_paid":true})"), std::string::npos) << saved();
 
   for (int restart = 0; restart < 2; ++restart) {
@@ -162,14 +162,14 @@ TEST(PrologueAd, TheOffersCoinsArePaidOncePerGame) {
     game.restart();
     game.taps(3);
     game.press("Action1");
-    game.script("seconds 61\npress ShowAd\n");
+    game.play("seconds 61\npress ShowAd\n");
     EXPECT_TRUE(game.run->ads.screen_up());
     EXPECT_EQ(game.load().money, 400);
     EXPECT_EQ(game.camera(), (engine::Vec2{0, -74000}));
     EXPECT_TRUE(game.shows("(The first window vanished and another opened.)"));
     EXPECT_FALSE(
         game.shows("Notification! \n\n [You have been given a reward.] \n\n [You have received 400 coins.]"));
-    game.script("press ad_close\nframes 1\n");
+    game.play("press ad_close\nframes 1\n");
   }
 }
 
@@ -177,7 +177,7 @@ TEST(PrologueAd, TheOffersCoinsArePaidOncePerGame) {
 TEST(PrologueAd, ARevivalReturnsToTheCheckpointWithoutCoins) {
   for (const bool online : {true, false}) {
     PrologueGame game(save("eng", 4, 50));
-    game.script(std::string("network ") + (online ? "on" : "off") + "\nseconds 61\n");
+    game.play(std::string("network ") + (online ? "on" : "off") + "\nseconds 61\n");
     game.intro().Event(1);
     EXPECT_EQ(game.node("event1/ShowAd").text->text, "Revival");
     game.press("ShowAd");
@@ -193,10 +193,10 @@ TEST(PrologueAd, ARevivalReturnsToTheCheckpointWithoutCoins) {
 // The prologue's loads still under way when it hands over to the main scene never reach it.
 TEST(PrologueAd, LoadsUnderWayAtTheHandOverAreDropped) {
   PrologueGame game(save("eng", 9));
-  game.script("ads delay 2\nframes 2\n");
+  game.play("ads delay 2\nframes 2\n");
   EXPECT_EQ(journal_count(game, "request coins-6 interstitial game"), 1U);
   game.intro().StartGame();
-  game.script("seconds 3\n");
+  game.play("seconds 3\n");
   EXPECT_EQ(game.run->engine.scene()->index(), 2);
   EXPECT_EQ(log_count(game, "Interstitial ad loaded with response : filled (unit coins-6)"), 1U)
       << "the main scene's own load only";

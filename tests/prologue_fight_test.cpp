@@ -20,7 +20,7 @@ struct FightGame : PrologueGame {
   std::string strike_picture(int n) { return enemy(n).child("strike")->picture.value_or(""); }
   std::string last_clip() { return node("fight/fight_anim").clip_log.back(); }
   void rolls(const char* stream, int value) {
-    script(std::string("rolls ") + stream + " " + std::to_string(value) + "\n");
+    play(std::string("rolls ") + stream + " " + std::to_string(value) + "\n");
   }
 };
 
@@ -95,7 +95,7 @@ TEST(PrologueFight, AfterTheFightTheEnemyNeitherHurtsNorResetsItsTimer) {
   // The bars still follow the record, and with the fight flag down no strike comes.
   game.load().curExp = 70;
   game.load().anim_play = false;
-  game.script("seconds 5\n");
+  game.play("seconds 5\n");
   EXPECT_EQ(game.node("fight/hero_exp").bar->value(), 70);
   EXPECT_EQ(game.load().curHealth, 250);
 }
@@ -107,7 +107,7 @@ TEST(PrologueFight, AnEnemyFallsAtZeroForItsExperienceAndTheNextOneComes) {
   EXPECT_EQ(game.load().enemy, "enemy0");
 
   game.load().attack = 150;
-  game.script("rolls Fight.attack 50 50\n");
+  game.play("rolls Fight.attack 50 50\n");
   game.fight().Enemy_start(0);
   game.fight().Enemy_event(0);
   game.fight().Enemy_end(0);
@@ -118,7 +118,7 @@ TEST(PrologueFight, AnEnemyFallsAtZeroForItsExperienceAndTheNextOneComes) {
 
   game.load().curExp = 2147483640;
   game.load().attack = 400;
-  game.script("rolls Fight.attack 50\n");
+  game.play("rolls Fight.attack 50\n");
   game.fight().Enemy_start(1);
   game.fight().Enemy_end(1);
   EXPECT_EQ(game.load().enemy, "none");
@@ -131,7 +131,7 @@ TEST(PrologueFight, EachEnemysExperienceIsPaidOncePerGame) {
   FightGame game;
   const auto defeat = [&](int n) {
     game.load().attack = 400;
-    game.script("rolls Fight.attack 50\n");
+    game.play("rolls Fight.attack 50\n");
     game.fight().Enemy_start(n);
     game.fight().Enemy_end(n);
   };
@@ -157,7 +157,7 @@ TEST(PrologueFight, TheCloseButtonHidesItselfAndSetsTheTimerBack) {
   EXPECT_FALSE(close.active()) << "hidden until the second enemy falls";
   game.fight().Close_active();
   game.fight().Close_enabled(true);
-  game.script("seconds 5\n");
+  game.play("seconds 5\n");
   game.press("Intro76");
   EXPECT_FALSE(close.active());
   EXPECT_EQ(game.fight().timer_int(), 3);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "prologue_fixture.h"
+#include "services/settings.h"
 
 namespace wq::prologue {
 namespace {
@@ -98,7 +99,7 @@ TEST(ProloguePlay, BackFromTheSettingsReturnsToTheMapTheyOpenedFrom) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.save);
     PrologueGame game(c.save);
-    game.script(c.to_map);
+    game.play(c.to_map);
     for (int taps = 0; taps < 20 && game.camera() != c.map; ++taps) game.taps(1);
     ASSERT_EQ(game.camera(), c.map);
     game.press("Action0");
@@ -149,7 +150,7 @@ TEST(ProloguePlay, TheRewardStatusAndFightLeadOutOfThePrologue) {
   EXPECT_EQ(game.load().enemy, "enemy0");
 
   // Unpressed, the enemy strikes 30 a time down to 0, and the hero's fall does not end the fight.
-  game.script("rolls Fight.dodge 50 50 50 50 50 50 50 50 50\n");
+  game.play("rolls Fight.dodge 50 50 50 50 50 50 50 50 50\n");
   int lowest = game.load().curHealth;
   for (int frame = 0; frame < 20 * 60; ++frame) {
     game.run->frame();
@@ -162,7 +163,7 @@ TEST(ProloguePlay, TheRewardStatusAndFightLeadOutOfThePrologue) {
   std::string zeros, fifties;
   for (int i = 0; i < 200; ++i) zeros += " 0";
   for (int i = 0; i < 40; ++i) fifties += " 50";
-  game.script("rolls Fight.dodge" + zeros + "\nrolls Fight.attack" + fifties + "\n");
+  game.play("rolls Fight.dodge" + zeros + "\nrolls Fight.attack" + fifties + "\n");
   const std::map<std::string, std::pair<std::string, int>> after = {{"Enemy0_start", {"enemy1", 30}},
                                                                     {"Enemy1_start", {"none", 70}}};
   for (const auto& [button, result] : after) {
@@ -175,7 +176,7 @@ TEST(ProloguePlay, TheRewardStatusAndFightLeadOutOfThePrologue) {
     EXPECT_EQ(game.load().curExp, result.second);
   }
   EXPECT_EQ(game.load().money, 1234);
-  game.script("seconds 1.2\n");
+  game.play("seconds 1.2\n");
   EXPECT_TRUE(game.shows("Finish"));
   game.press("Intro76");
   EXPECT_EQ(game.load().tutorial, 10);
@@ -190,7 +191,7 @@ TEST(ProloguePlay, TheSavedBagAndWornItemsPassThroughThePrologueUntouched) {
   PrologueGame game(R"({"lang":"eng","tutorial":9,"item":["sword00","chest00"],"equip":["shield00"]})");
   game.taps(2);
   game.load().money = 77;  // so the file is written again
-  game.script("frames 3\n");
+  game.play("frames 3\n");
   const std::string& file = game.storage->files.at(std::string(state::kSaveFileName));
   EXPECT_NE(file.find(R"("item":["sword00","chest00"])"), std::string::npos) << file;
   EXPECT_NE(file.find(R"("equip":["shield00"])"), std::string::npos) << file;
@@ -199,7 +200,7 @@ TEST(ProloguePlay, TheSavedBagAndWornItemsPassThroughThePrologueUntouched) {
 
 TEST(ProloguePlay, ASaveFromTheMiddleOfAFightDoesNotStrikeWhilePanelsAreRead) {
   PrologueGame game(R"({"lang":"eng","tutorial":9,"enemy":"enemy0","anim_play":true,"curHealth":200})");
-  game.script("seconds 10\n");
+  game.play("seconds 10\n");
   EXPECT_EQ(game.load().curHealth, 200);
   EXPECT_FALSE(game.load().anim_play);
   EXPECT_EQ(game.camera(), (engine::Vec2{0, -73000}));

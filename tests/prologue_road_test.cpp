@@ -43,7 +43,7 @@ TEST(PrologueRoad, ANewGamePlaysThroughToTheMainScene) {
   std::string zeros, fifties;
   for (int i = 0; i < 600; ++i) zeros += " 0";
   for (int i = 0; i < 30; ++i) fifties += " 50";
-  game.script("rolls Fight.dodge" + zeros + "\nrolls Fight.attack" + fifties + "\n");
+  game.play("rolls Fight.dodge" + zeros + "\nrolls Fight.attack" + fifties + "\n");
   game.press("Lang_eng");
 
   std::map<std::string, std::size_t> visits;

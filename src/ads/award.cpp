@@ -18,15 +18,12 @@ Award::Award(const game::Context& context, AwardWiring wiring)
 void Award::start() {
   choose(0);
   for (int i = 0; i < 3; ++i) {
-    engine::Node* button = wiring_.btn_reward[static_cast<std::size_t>(i)];
-    if (button == nullptr) continue;
-    if (!button->button) button->button.emplace();
-    button->button->add_listener([this, i] { Reward(i); }, "Award.Reward" + std::to_string(i));
+    ui::add_listener(
+        wiring_.btn_reward[static_cast<std::size_t>(i)], [this, i] { Reward(i); },
+        "Award.Reward" + std::to_string(i));
   }
-  if (engine::Node* exit = wiring_.btn_exit[0]; exit != nullptr) {
-    if (!exit->button) exit->button.emplace();
-    exit->button->add_listener([this] { Exit(); }, "Award.Exit");
-  }
+  ui::add_listener(
+      wiring_.btn_exit[0], [this] { Exit(); }, "Award.Exit");
 }
 
 void Award::Reward(int choice) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/grants.h"
+#include "ui/node_parts.h"
 
 namespace wq::ads {
 
@@ -29,11 +30,9 @@ void HubAds::reset_chains() {
 }
 
 void HubAds::bind_chapter_buttons() {
-  for (engine::Node* button : town_.revival_buttons()) {
-    if (button == nullptr) continue;
-    if (!button->button) button->button.emplace();
-    button->button->add_listener([this] { ShowAdChapter(); }, "Game.ShowAdChapter");
-  }
+  for (engine::Node* button : town_.revival_buttons())
+    ui::add_listener(
+        button, [this] { ShowAdChapter(); }, "Game.ShowAdChapter");
 }
 
 void HubAds::reload() { chains_.reload_step({ChainId::coins, ChainId::reset, ChainId::gift}); }

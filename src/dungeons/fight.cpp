@@ -1,7 +1,7 @@
 #include "dungeons/bands.h"
 #include "dungeons/dungeon.h"
-#include "dungeons/pictures.h"
 #include "state/arith.h"
+#include "ui/node_parts.h"
 
 namespace wq::dungeons {
 namespace {
@@ -15,7 +15,7 @@ std::size_t at(int wave) { return static_cast<std::size_t>(wave); }
 void Dungeon::enemy_strike() {
   rand_dmg_ = context_.engine.random_int(table_.dodge_stream, 100);
   const bool dodge = dodged(load_.agility, rand_dmg_);
-  show_picture(wiring_.image_dmg[0], wiring_.sprite_dmg, dodge ? 0 : 1);
+  ui::set_picture(wiring_.image_dmg[0], wiring_.sprite_dmg, dodge ? 0 : 1);
   miss_ = dodge;
   const int wave = table_.wave_of(load_.enemy);
   // Another dungeon's enemy, or the one after the last: no one here to strike.
@@ -39,13 +39,13 @@ void Dungeon::enter() {
       slider->set_bar_max(hp);
       slider->set_bar_value(hp);
     }
-    set_active(wiring_.object_enemy[at(n)], n == 0);
+    ui::set_shown(wiring_.object_enemy[at(n)], n == 0);
   }
-  set_active(wiring_.object_reward[0], false);
+  ui::set_shown(wiring_.object_reward[0], false);
 }
 
 void Dungeon::apply_strike(int wave, int kind) {
-  show_picture(wiring_.image_atk[at(wave)], wiring_.sprite_atk, kind);
+  ui::set_picture(wiring_.image_atk[at(wave)], wiring_.sprite_atk, kind);
   const auto outcome = static_cast<Strike>(kind);
   if (outcome == Strike::kMiss) return;
   engine::Node* slider = wiring_.slider_enemy[at(wave)];
@@ -84,14 +84,14 @@ void Dungeon::wave_end(int wave) {
 }
 
 void Dungeon::enemy_enabled(int wave, bool on) {
-  set_interactable(wiring_.object_enemy[at(wave)], on);
+  ui::set_enabled_if_button(wiring_.object_enemy[at(wave)], on);
   load_.anim_play = on;
 }
 
-void Dungeon::enemy_shown(int wave, bool shown) { set_active(wiring_.object_enemy[at(wave)], shown); }
+void Dungeon::enemy_shown(int wave, bool shown) { ui::set_shown(wiring_.object_enemy[at(wave)], shown); }
 
-void Dungeon::reward_shown() { set_active(wiring_.object_reward[0], true); }
+void Dungeon::reward_shown() { ui::set_shown(wiring_.object_reward[0], true); }
 
-void Dungeon::reward_exit_enabled(bool on) { set_interactable(wiring_.button_reward[0], on); }
+void Dungeon::reward_exit_enabled(bool on) { ui::set_enabled_if_button(wiring_.button_reward[0], on); }
 
 }  // namespace wq::dungeons

@@ -3,9 +3,9 @@
 
 #include "dungeons/dungeon.h"
 #include "dungeons/loot_card_layout.h"
-#include "dungeons/pictures.h"
 #include "dungeons/reward_lines.h"
 #include "items/catalogue.h"
+#include "ui/node_parts.h"
 
 namespace wq::dungeons {
 namespace {
@@ -73,7 +73,7 @@ void Dungeon::open_item_card() {
 void Dungeon::open_bag_full_card() {
   Node* parent = wiring_.canvas[0];
   if (parent == nullptr) return;
-  set_active(wiring_.object_reward[0], false);
+  ui::set_shown(wiring_.object_reward[0], false);
   const BagFullCardLayout& look = bag_full_card_layout();
   auto card = std::make_shared<ui::Card>();
   card->backdrop = &ui::add_backdrop(*parent, look.backdrop.name, ui::picture_at(wiring_.sprite_close, 0));
@@ -85,7 +85,7 @@ void Dungeon::open_bag_full_card() {
                ui::picked(reward_lines().bag_full_message, load_.lang));
   card->backdrop->button->add_listener(
       [this, card] {
-        if (ui::close(context_.scene, *card)) set_active(wiring_.object_reward[0], true);
+        if (ui::close(context_.scene, *card)) ui::set_shown(wiring_.object_reward[0], true);
       },
       qualified("Card_close"));
 }

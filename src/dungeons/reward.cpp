@@ -1,10 +1,10 @@
 #include <string>
 
 #include "dungeons/dungeon.h"
-#include "dungeons/pictures.h"
 #include "dungeons/reward_lines.h"
 #include "inventory/bag.h"
 #include "items/catalogue.h"
+#include "ui/node_parts.h"
 #include "ui/popup.h"
 
 namespace wq::dungeons {
@@ -23,34 +23,32 @@ constexpr engine::Vec2 kRightOfTwo{50, -45};
 constexpr float kSlotButton = 70;
 constexpr float kItemButton = 68;
 
-void set_text(engine::Node* label, std::string_view text) {
-  if (label != nullptr && label->text) label->set_text(std::string(text));
-}
-
 }  // namespace
 
 void Dungeon::set_texts(const ui::Text& body) {
   const RewardLines& lines = reward_lines();
   const auto title = ui::pick(ui::system_title(), load_.lang);
   if (!title) return;
-  set_text(wiring_.text_reward[0], *title);
-  set_text(wiring_.text_reward[1], *ui::pick(body, load_.lang));
-  set_text(wiring_.text_reward[2], *ui::pick(lines.exit_caption, load_.lang));
+  ui::set_text_if_label(wiring_.text_reward[0], *title);
+  ui::set_text_if_label(wiring_.text_reward[1], *ui::pick(body, load_.lang));
+  ui::set_text_if_label(wiring_.text_reward[2], *ui::pick(lines.exit_caption, load_.lang));
 }
 
 void Dungeon::place_slot(int slot, int icon, engine::Vec2 at) {
   engine::Node* node = wiring_.object_loot[static_cast<std::size_t>(slot)];
   if (node == nullptr) return;
   node->set_active(true);
-  show_picture(node, wiring_.sprite_loot, icon);
+  ui::set_picture(node, wiring_.sprite_loot, icon);
   node->set_position(at);
 }
 
-void Dungeon::hide_slot(int slot) { set_active(wiring_.object_loot[static_cast<std::size_t>(slot)], false); }
+void Dungeon::hide_slot(int slot) {
+  ui::set_shown(wiring_.object_loot[static_cast<std::size_t>(slot)], false);
+}
 
 void Dungeon::reward_win() {
   set_texts(reward_lines().victory_body);
-  set_active(wiring_.object_loot[kCoinsSlot], true);
+  ui::set_shown(wiring_.object_loot[kCoinsSlot], true);
   if (script_ != nullptr && script_->has_bag() >= kFullAt) {
     hide_slot(kTrophySlot);
     place_slot(kCoinsSlot, kCoinsIcon, kLeftOfTwo);
@@ -110,7 +108,7 @@ engine::Node* Dungeon::make_slot_button(int slot, std::string_view name, float s
   engine::Node* parent = wiring_.object_loot[static_cast<std::size_t>(slot)];
   if (parent == nullptr) return nullptr;
   engine::Node& button = parent->add_child(std::string(name));
-  show_picture(&button, wiring_.sprite_empty, 0);
+  ui::set_picture(&button, wiring_.sprite_empty, 0);
   button.set_size({size, size});
   button.set_position({0, 0});
   button.button.emplace();
@@ -160,8 +158,8 @@ void Dungeon::choose_item() {
 }
 
 void Dungeon::exit() {
-  set_active(wiring_.object_reward[0], false);
-  set_interactable(wiring_.button_reward[0], false);
+  ui::set_shown(wiring_.object_reward[0], false);
+  ui::set_enabled_if_button(wiring_.button_reward[0], false);
   // Cleared as well, so that a later exit never reaches a button of an earlier screen.
   for (engine::Node*& button : lootMassive_) {
     if (button != nullptr && !button->destroyed()) context_.scene.destroy(*button);

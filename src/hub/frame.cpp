@@ -19,12 +19,6 @@ constexpr int kGiftEnds = 2;
 constexpr engine::Vec2 kCloseBeside{150, -200};
 constexpr engine::Vec2 kCloseAlone{0, -200};
 
-void fill(engine::Node* node, int32_t max, int32_t value) {
-  if (node == nullptr) return;
-  node->set_bar_max(static_cast<float>(max));
-  node->set_bar_value(static_cast<float>(value));
-}
-
 int whole_seconds(float seconds) { return static_cast<int>(seconds); }
 
 }  // namespace
@@ -61,9 +55,9 @@ void Game::cool_down() {
 
 void Game::refresh_bars() {
   const auto screen = [this](engine::Node* h, engine::Node* m, engine::Node* e) {
-    fill(h, load_.health, load_.curHealth);
-    fill(m, load_.mana, load_.curMana);
-    fill(e, load_.exp, load_.curExp);
+    ui::set_bar(h, load_.health, load_.curHealth);
+    ui::set_bar(m, load_.mana, load_.curMana);
+    ui::set_bar(e, load_.exp, load_.curExp);
   };
   for (std::size_t i = 0; i < 2; ++i)
     screen(wiring_.sliderH_dung[i], wiring_.sliderM_dung[i], wiring_.sliderE_dung[i]);

@@ -70,8 +70,10 @@ void Game::register_handlers() {
   engine::add_handlers(scene, *this, kHandlers);
   for (int i = 1; i <= 5; ++i)
     scene.add_handler(*this, "Location" + std::to_string(i), [this, i] { Location(i); });
-  for (std::string_view lang : {"rus", "eng", "portu", "spa"})
-    scene.add_handler(*this, "Lang_" + std::string(lang), [this, lang] { Lang(lang); });
+  for (const ui::Language& language : ui::kLanguages) {
+    const std::string_view code = language.code;
+    scene.add_handler(*this, "Lang_" + std::string(code), [this, code] { Lang(code); });
+  }
 }
 
 void Game::start() {
@@ -93,9 +95,8 @@ void Game::start() {
   for (int i = 0; i < 2; ++i) {
     const auto index = static_cast<std::size_t>(i);
     for (engine::Node* button : {wiring_.button_action1_reward[index], wiring_.button_action1_close[index]}) {
-      if (button == nullptr) continue;
-      if (!button->button) button->button.emplace();
-      button->button->add_listener([this, i] { close_card(i); }, "Game.close_card" + std::to_string(i));
+      ui::add_listener(
+          button, [this, i] { close_card(i); }, "Game.close_card" + std::to_string(i));
     }
   }
   write_captions();

@@ -11,7 +11,6 @@
 namespace wq::hub {
 namespace {
 
-constexpr std::array<std::string_view, 4> kLanguages = {"rus", "eng", "portu", "spa"};
 constexpr int kTopLevel = 10;
 // Chapter one hands two items over at its end; with 15 or more taken, they would not fit.
 constexpr int kGateFullBag = 15;
@@ -24,8 +23,9 @@ void Game::Action0() {
   if (ui::is_language(load_.lang)) {
     ui::set_text(wiring_.text_action0[0], ui::system_title(), load_.lang);
     ui::set_text(wiring_.text_action0[1], notice_lines().settings, load_.lang);
-    for (std::size_t i = 0; i < kLanguages.size(); ++i)
-      ui::set_picture(wiring_.image_action0[i], wiring_.sprite_button[kLanguages[i] == load_.lang ? 1 : 0]);
+    for (std::size_t i = 0; i < ui::kLanguages.size(); ++i)
+      ui::set_picture(wiring_.image_action0[i],
+                      wiring_.sprite_button[ui::kLanguages[i].code == load_.lang ? 1 : 0]);
   }
   play_clip(Screen::Action0);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/node.h"
+#include "state/load.h"
 
 namespace wq::inventory {
 
@@ -23,5 +24,11 @@ struct CardFields {
   std::string item_load;                // id, or the worn key of a worn item
   engine::Node* item_object = nullptr;  // the icon pressed
 };
+
+// The slot the worn item of the card is in; -1 for a slot word that no worn key has.
+int worn_slot(const CardFields& card);
+// The slot whose item Sell on the card sells; -1 when the word has no slot the record keeps an item in,
+// or the item there has no price.
+int sale_slot(const CardFields& card, const state::Load& load);
 
 }  // namespace wq::inventory

@@ -1,5 +1,6 @@
 #include "inventory/inventory.h"
 #include "inventory/rules_table.h"
+#include "ui/node_parts.h"
 
 namespace wq::inventory {
 namespace {
@@ -92,8 +93,8 @@ void Inventory::refuse(Message message) {
 }
 
 void Inventory::show_equipment_view() {
-  if (engine::Node* stats = wiring_.object_stats[0]) stats->set_active(false);
-  if (engine::Node* equipment = wiring_.object_equip[0]) equipment->set_active(true);
+  ui::set_shown(wiring_.object_stats[0], false);
+  ui::set_shown(wiring_.object_equip[0], true);
   eq_ = true;
 }
 

@@ -154,8 +154,6 @@ class Inventory final : public engine::Controller, public Bag {
   void Item_remove(Card& card);
   void sell_worn(Card& card);
   void Info_close(Card& card);
-  // The slot the selected worn item is in; -1 for a slot word that no worn key has.
-  int worn_slot() const;
   // Takes the slot's item off the hero and out of the totals, and shows the slot empty.
   void take_off(int index);
   // AddItem, saying whether an item went into the bag.

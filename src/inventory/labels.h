@@ -1,6 +1,6 @@
 #pragma once
 
-// Label formats of the inventory screen (labels_table.cpp); "{}" marks the number.
+// Label formats of the inventory screen (label_lines.cpp); "{}" marks the number.
 
 #include "ui/text.h"
 

@@ -1,6 +1,7 @@
 #include "inventory/inventory.h"
 #include "inventory/rules_table.h"
 #include "state/arith.h"
+#include "ui/node_parts.h"
 
 namespace wq::inventory {
 
@@ -8,11 +9,11 @@ void Inventory::ChoiceEquip() {
   engine::Node* equipment = wiring_.object_equip[0];
   engine::Node* stats = wiring_.object_stats[0];
   if (eq_) {
-    if (equipment != nullptr) equipment->set_active(false);
-    if (stats != nullptr) stats->set_active(true);
+    ui::set_shown(equipment, false);
+    ui::set_shown(stats, true);
   } else {
-    if (stats != nullptr) stats->set_active(false);
-    if (equipment != nullptr) equipment->set_active(true);
+    ui::set_shown(stats, false);
+    ui::set_shown(equipment, true);
   }
   eq_ = !eq_;
 }

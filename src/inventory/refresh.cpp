@@ -7,27 +7,12 @@
 #include "inventory/inventory.h"
 #include "inventory/labels.h"
 #include "state/arith.h"
+#include "ui/node_parts.h"
 
 namespace wq::inventory {
 namespace {
 
 constexpr int kSuitNumber = 44;
-
-void set_text(engine::Node* node, std::string_view text) {
-  if (node == nullptr) return;
-  node->set_text(text);
-}
-
-void set_picture(engine::Node* node, const std::vector<std::string>& pictures, std::size_t index) {
-  if (node != nullptr && index < pictures.size() && node->picture != pictures[index])
-    node->set_picture(pictures[index]);
-}
-
-void set_enabled(engine::Node* node, bool enabled) {
-  if (node == nullptr) return;
-  if (!node->button) node->button.emplace();
-  node->set_enabled(enabled);
-}
 
 }  // namespace
 
@@ -53,11 +38,11 @@ void Inventory::refresh_numbers() {
   if (shown_.numbers && shown_.number_values == now) return;
   shown_.numbers = true;
   shown_.number_values = now;
-  set_text(wiring_.text_info[0], fmt::format("{}", load_.money));
-  set_text(wiring_.text_info[1], fmt::format("{}\nlvl", load_.lvl));
+  ui::set_text(wiring_.text_info[0], fmt::format("{}", load_.money));
+  ui::set_text(wiring_.text_info[1], fmt::format("{}\nlvl", load_.lvl));
   const int32_t numbers[] = {load_.stats, load_.power, load_.agility, load_.intellect, load_.stamina};
   for (std::size_t i = 0; i < wiring_.text_stats.size(); ++i)
-    set_text(wiring_.text_stats[i], fmt::format("{}", numbers[i]));
+    ui::set_text(wiring_.text_stats[i], fmt::format("{}", numbers[i]));
 }
 
 void Inventory::refresh_derived_labels() {
@@ -72,7 +57,7 @@ void Inventory::refresh_derived_labels() {
       {&labels.attack, load_.attack}, {&labels.defense, load_.defense}, {&labels.health, load_.health}};
   for (std::size_t i = 0; i < wiring_.text_data.size(); ++i) {
     if (const auto format = ui::pick(*derived[i].first, load_.lang))
-      set_text(wiring_.text_data[i], fmt::format(fmt::runtime(*format), derived[i].second));
+      ui::set_text(wiring_.text_data[i], fmt::format(fmt::runtime(*format), derived[i].second));
   }
 }
 
@@ -80,16 +65,17 @@ void Inventory::refresh_derived_labels() {
 void Inventory::refresh_buttons() {
   engine::Node* suit = wiring_.button_suit[0];
   const bool suit_on = load_.quest_varo != 0;
-  set_enabled(suit, suit_on);
+  ui::set_enabled(suit, suit_on);
   if (suit_on) {
-    set_picture(suit, wiring_.sprite_item, kSuitNumber);
+    ui::set_picture(suit, wiring_.sprite_item, kSuitNumber);
   } else {
-    set_picture(suit, wiring_.sprite_empty, 0);
+    ui::set_picture(suit, wiring_.sprite_empty, 0);
   }
 
   const bool points = load_.stats >= 1;
-  for (engine::Node* button : wiring_.button_stats) set_enabled(button, points);
-  for (engine::Node* button : wiring_.button_stats) set_picture(button, wiring_.sprite_stats, points ? 1 : 0);
+  for (engine::Node* button : wiring_.button_stats) ui::set_enabled(button, points);
+  for (engine::Node* button : wiring_.button_stats)
+    ui::set_picture(button, wiring_.sprite_stats, points ? 1 : 0);
 }
 
 }  // namespace wq::inventory

@@ -38,7 +38,7 @@ void Inventory::CreateEquipItem() {
 
 void Inventory::Item_remove(Card& card) {
   if (!close_card(card)) return;
-  const int slot = worn_slot();
+  const int slot = worn_slot(card_);
   if (slot < 0) return;
   const std::string left = along_with(slot, load_);
   const int coming_back = is_worn(left) ? 2 : 1;
@@ -57,12 +57,8 @@ void Inventory::Item_remove(Card& card) {
 
 void Inventory::sell_worn(Card& card) {
   if (!close_card(card)) return;
-  const int slot = worn_slot();
-  const items::Slot* where = items::slot(slot);
-  if (where == nullptr || where->field == nullptr) return;
-  // The quest weapons have no price: they are never sold.
-  const items::Item* sold = items::find(load_.*where->field);
-  if (sold == nullptr || !sold->price) return;
+  const int slot = sale_slot(card_, load_);
+  if (slot < 0) return;
   const std::string left = along_with(slot, load_);
   // Only a left-hand item coming back needs room; the sold item never enters the bag.
   if (is_worn(left) && has_bag_ >= kBagCells) {
@@ -79,15 +75,25 @@ void Inventory::sell_worn(Card& card) {
 }
 
 // The worn key says the hand, which matters when the quest dagger is in both.
-int Inventory::worn_slot() const {
-  if (const items::WornKey* key = items::find_worn_key(card_.item_load);
-      key != nullptr && key->slot_word == card_.item_type) {
+int worn_slot(const CardFields& card) {
+  if (const items::WornKey* key = items::find_worn_key(card.item_load);
+      key != nullptr && key->slot_word == card.item_type) {
     return key->slot;
   }
   for (const items::WornKey& key : items::worn_keys()) {
-    if (key.slot_word == card_.item_type) return key.slot;
+    if (key.slot_word == card.item_type) return key.slot;
   }
   return -1;
+}
+
+int sale_slot(const CardFields& card, const state::Load& load) {
+  const int slot = worn_slot(card);
+  const items::Slot* where = items::slot(slot);
+  if (where == nullptr || where->field == nullptr) return -1;
+  // The quest weapons have no price: they are never sold.
+  const items::Item* sold = items::find(load.*where->field);
+  if (sold == nullptr || !sold->price) return -1;
+  return slot;
 }
 
 void Inventory::take_off(int index) {

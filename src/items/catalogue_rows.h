@@ -13,7 +13,7 @@ namespace wq::items {
 // Every item's numbers in item-number order, names left empty (catalogue_table.cpp).
 std::span<const Item> item_rows();
 
-// An item's own texts (item_texts.cpp). A description is built around the row's numbers: `lead` comes
+// An item's own texts (item_lines.cpp). A description is built around the row's numbers: `lead` comes
 // before them and `note` after; most items have neither.
 struct ItemTexts {
   std::string_view id;

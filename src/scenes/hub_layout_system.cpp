@@ -2,6 +2,7 @@
 
 #include "scenes/hub_layout.h"
 #include "scenes/layout_parts.h"
+#include "ui/text.h"
 
 namespace wq::scenes {
 namespace {
@@ -47,15 +48,13 @@ void build_settings(engine::Scene& scene, const HubSprites& sprites, HubScreens&
   hub::Wiring& w = out.wiring;
   Node& screen = system_screen(scene, sprites, 0, out);
   w.text_action0 = {&title(screen), &body(screen, {0, 90}, {1000, 260})};
-  // Each language by its own name, so a player can find theirs in any of them.
-  constexpr const char* kLanguages[][2] = {
-      {"rus", "Русский"}, {"eng", "English"}, {"portu", "Português"}, {"spa", "Español"}};
-  for (std::size_t i = 0; i < 4; ++i) {
-    Node& button = labelled(screen, fmt::format("Lang_{}", kLanguages[i][0]),
+  for (std::size_t i = 0; i < ui::kLanguages.size(); ++i) {
+    const ui::Language& language = ui::kLanguages[i];
+    Node& button = labelled(screen, fmt::format("Lang_{}", language.code),
                             {-420.0F + 280.0F * static_cast<float>(i), -110}, {240, 70},
                             sprites.pictures.sprite_button[0]);
-    button.set_text(kLanguages[i][1]);
-    scene.bind(button, fmt::format("Game.Lang_{}", kLanguages[i][0]));
+    button.set_text(language.name);
+    scene.bind(button, fmt::format("Game.Lang_{}", language.code));
     w.image_action0[i] = &button;
   }
   scene.bind(add_button(screen, "OpenSite", {-170, -250}, {280, 80}, sprites.site), "Game.OpenSite");

@@ -7,6 +7,7 @@
 #include "scenes/layout_parts.h"
 #include "story/prologue/intro.h"
 #include "story/prologue/screens.h"
+#include "ui/text.h"
 
 namespace wq::scenes {
 namespace {
@@ -61,11 +62,12 @@ Node& add_unbound_button(Node& parent, std::string name, Vec2 at, Vec2 size, std
 
 void build_language_screen(engine::Scene& scene, const PrologueSprites& sprites) {
   Node& screen = add_screen(scene, "language_screen", kLanguageScreen, sprites.language_screen);
-  constexpr std::string_view kHandlers[] = {"Lang_rus", "Lang_eng", "Lang_portu", "Lang_spa"};
-  for (std::size_t i = 0; i < std::size(kHandlers); ++i) {
+  for (std::size_t i = 0; i < ui::kLanguages.size(); ++i) {
+    const ui::Language& language = ui::kLanguages[i];
     const float y = 165 - 110 * static_cast<float>(i);
-    Node& b = add_labelled_button(scene, screen, kHandlers[i], {0, y}, {420, 90}, sprites.choice_button, 30);
-    b.set_text(std::string(prologue::kLanguageNames[i]));
+    Node& b = add_labelled_button(scene, screen, "Lang_" + std::string(language.code), {0, y}, {420, 90},
+                                  sprites.choice_button, 30);
+    b.set_text(language.name);
   }
 }
 
@@ -207,12 +209,12 @@ void build_notices(engine::Scene& scene, const PrologueSprites& sprites, prologu
   // The settings: title, the four languages, the way back and the two links.
   Node& settings = *panels[0];
   w.text_action0.push_back(&add_title(settings));
-  constexpr std::string_view kSettings[] = {"Setting_rus", "Setting_eng", "Setting_portu", "Setting_spa"};
-  for (std::size_t i = 0; i < std::size(kSettings); ++i) {
+  for (std::size_t i = 0; i < ui::kLanguages.size(); ++i) {
+    const ui::Language& language = ui::kLanguages[i];
     const float x = -450 + 300 * static_cast<float>(i);
-    Node& b = add_labelled_button(scene, settings, kSettings[i], {x, 90}, {260, 90},
-                                  sprites.language_button[0], 26);
-    b.set_text(std::string(prologue::kLanguageNames[i]));
+    Node& b = add_labelled_button(scene, settings, "Setting_" + std::string(language.code), {x, 90},
+                                  {260, 90}, sprites.language_button[0], 26);
+    b.set_text(language.name);
     w.imagebutton_setting.push_back(&b);
   }
   w.spritebutton_setting = sprites.language_button;

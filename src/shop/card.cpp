@@ -10,16 +10,16 @@ void Shop::CreateItem() {
   const CardLook& look = card_look();
   engine::Node& parent = card_parent();
   auto card = std::make_shared<ui::Card>();
-  card->backdrop = &ui::add_backdrop(parent, look.backdrop, picture(wiring_.fone, kBackdropPicture));
-  card->panel =
-      &ui::add_panel(parent, look.panel.name, look.panel.box, picture(wiring_.fone, kCardPanelPicture));
+  card->backdrop = &ui::add_backdrop(parent, look.backdrop, ui::picture_at(wiring_.fone, kBackdropPicture));
+  card->panel = &ui::add_panel(parent, look.panel.name, look.panel.box,
+                               ui::picture_at(wiring_.fone, kCardPanelPicture));
   engine::Node& box = ui::add_picture(*card->panel, look.text_box.name, look.text_box.box,
-                                      picture(wiring_.fone, kTextBoxPicture));
-  ui::add_picture(*card->panel, look.icon.name, look.icon.box, picture(wiring_.sprite_item, item_));
+                                      ui::picture_at(wiring_.fone, kTextBoxPicture));
+  ui::add_picture(*card->panel, look.icon.name, look.icon.box, ui::picture_at(wiring_.sprite_item, item_));
   ui::add_text(*card->panel, look.name.name, look.name.box, look.name_text, item_name_);
   ui::add_text(box, look.description.name, look.description.box, look.description_text, item_descript_);
-  engine::Node& buy_button =
-      ui::add_picture(*card->panel, look.buy.name, look.buy.box, picture(wiring_.button, kSelectedPicture));
+  engine::Node& buy_button = ui::add_picture(*card->panel, look.buy.name, look.buy.box,
+                                             ui::picture_at(wiring_.button, kSelectedPicture));
   buy_button.button.emplace();
   ui::add_text(buy_button, look.label.name, look.label.box, look.label_text,
                ui::picked(buy_label(), load_.lang));

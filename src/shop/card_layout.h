@@ -1,7 +1,7 @@
 #pragma once
 
 // How the goods card and the two notices are laid out (card_layout_table.cpp) and what they say
-// (texts_table.cpp).
+// (shop_lines.cpp).
 
 #include <string_view>
 

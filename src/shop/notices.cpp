@@ -11,9 +11,9 @@ void Shop::show_notice(Notice notice) {
   const NoticeLook& look = notice_look();
   engine::Node& parent = card_parent();
   auto card = std::make_shared<ui::Card>();
-  card->backdrop = &ui::add_backdrop(parent, look.backdrop, picture(wiring_.fone, kBackdropPicture));
-  card->panel =
-      &ui::add_panel(parent, look.panel.name, look.panel.box, picture(wiring_.fone, kNoticePanelPicture));
+  card->backdrop = &ui::add_backdrop(parent, look.backdrop, ui::picture_at(wiring_.fone, kBackdropPicture));
+  card->panel = &ui::add_panel(parent, look.panel.name, look.panel.box,
+                               ui::picture_at(wiring_.fone, kNoticePanelPicture));
   ui::add_text(*card->panel, look.title.name, look.title.box, look.text,
                ui::picked(ui::system_title(), load_.lang));
   card->backdrop->button->add_listener([this, card] { ui::close(context_.scene, *card); }, "Shop.Info_close");
@@ -26,7 +26,7 @@ void Shop::show_notice(Notice notice) {
   const std::string message = fmt::format(fmt::runtime(ui::picked(no_coins_message(), load_.lang)), price_);
   ui::add_text(*card->panel, look.no_coins.name, look.no_coins.box, look.text, message);
   engine::Node& button = ui::add_picture(*card->panel, look.get_coins.name, look.get_coins.box,
-                                         picture(wiring_.button, kGetCoinsPicture));
+                                         ui::picture_at(wiring_.button, kGetCoinsPicture));
   button.button.emplace();
   ui::add_text(button, look.label.name, look.label.box, look.label_text,
                ui::picked(get_coins_label(), load_.lang));

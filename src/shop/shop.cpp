@@ -6,6 +6,7 @@
 
 #include "shop/card_layout.h"
 #include "shop/goods.h"
+#include "ui/node_parts.h"
 
 namespace wq::shop {
 
@@ -35,17 +36,13 @@ void Shop::start() {
 }
 
 void Shop::Shop_tab(int k) {
-  for (std::size_t i = 0; i < wiring_.object_shop.size(); ++i) {
-    if (engine::Node* shelf = wiring_.object_shop[i]) shelf->set_active(static_cast<int>(i) == k);
-  }
+  for (std::size_t i = 0; i < wiring_.object_shop.size(); ++i)
+    ui::set_shown(wiring_.object_shop[i], static_cast<int>(i) == k);
   for (std::size_t i = 0; i < wiring_.button_shop.size(); ++i) {
     engine::Node* tab = wiring_.button_shop[i];
-    if (tab == nullptr) continue;
     const bool selected = static_cast<int>(i) == k;
-    if (!tab->button) tab->button.emplace();
-    tab->set_enabled(!selected);
-    if (const std::string* face = picture(wiring_.button, selected ? kSelectedPicture : kIdleTabPicture))
-      tab->set_picture(*face);
+    ui::set_enabled(tab, !selected);
+    ui::set_picture(tab, wiring_.button, selected ? kSelectedPicture : kIdleTabPicture);
   }
 }
 
@@ -69,18 +66,9 @@ void Shop::AddItem() {
   wiring_.script->Add(row->id);
 }
 
-void Shop::Handler_OpenShop() {
-  if (wiring_.panel != nullptr) wiring_.panel->set_active(true);
-}
+void Shop::Handler_OpenShop() { ui::set_shown(wiring_.panel, true); }
 
-void Shop::Handler_CloseShop() {
-  if (wiring_.panel != nullptr) wiring_.panel->set_active(false);
-}
-
-const std::string* Shop::picture(const std::vector<std::string>& pictures, int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= pictures.size()) return nullptr;
-  return &pictures[static_cast<std::size_t>(index)];
-}
+void Shop::Handler_CloseShop() { ui::set_shown(wiring_.panel, false); }
 
 engine::Node& Shop::card_parent() {
   return wiring_.canvas[0] != nullptr ? *wiring_.canvas[0] : context_.scene.overlay();

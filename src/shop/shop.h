@@ -86,7 +86,6 @@ class Shop final : public engine::Controller {
   void buy(ui::Card& card);
   void show_notice(Notice notice);
   void get_coins(ui::Card& notice);
-  const std::string* picture(const std::vector<std::string>& pictures, int index) const;
   engine::Node& card_parent();
 
   game::Context context_;

@@ -1,18 +1,12 @@
 #include "story/panel_step.h"
 
+#include "ui/node_parts.h"
+
 namespace wq::story {
 
 engine::Node* entry(const std::vector<engine::Node*>& nodes, int n) {
   if (n < 0 || static_cast<std::size_t>(n) >= nodes.size()) return nullptr;
   return nodes[static_cast<std::size_t>(n)];
-}
-
-void set_text(engine::Node* node, std::string_view text) {
-  if (node != nullptr) node->set_text(text);
-}
-
-void set_enabled(engine::Node* node, bool enabled) {
-  if (node != nullptr && node->button) node->set_enabled(enabled);
 }
 
 PanelStep::PanelStep(engine::Scene& scene, state::Load& load, std::string_view owner, PanelBook book,
@@ -46,9 +40,9 @@ bool PanelStep::enter(int n) {
 
 void PanelStep::show(const Line& line) {
   for (const Speaker& s : book_.speakers) {
-    if (s.code == line.speaker) set_text(nameCharacter, ui::pick(s.label, load_.lang).value_or(""));
+    if (s.code == line.speaker) ui::set_text(nameCharacter, ui::pick(s.label, load_.lang).value_or(""));
   }
-  set_text(textDialog, ui::pick(line.text, load_.lang).value_or(""));
+  ui::set_text(textDialog, ui::pick(line.text, load_.lang).value_or(""));
 }
 
 void PanelStep::play(int n) {
@@ -95,14 +89,14 @@ std::vector<engine::Node*>* PanelStep::offer_row(const Panel& panel) {
 // While the lines run only the tap button [0] takes presses.
 void PanelStep::offer_start(const Panel& panel) {
   if (auto* row = offer_row(panel)) {
-    for (std::size_t i = 0; i < row->size(); ++i) set_enabled((*row)[i], i == 0);
+    for (std::size_t i = 0; i < row->size(); ++i) ui::set_enabled_if_button((*row)[i], i == 0);
   }
 }
 
 // At the end only the row's last button does: it leads on.
 void PanelStep::offer_end(int n, const Panel& panel) {
   if (auto* row = offer_row(panel)) {
-    for (std::size_t i = 0; i < row->size(); ++i) set_enabled((*row)[i], i + 1 == row->size());
+    for (std::size_t i = 0; i < row->size(); ++i) ui::set_enabled_if_button((*row)[i], i + 1 == row->size());
   }
   if (engine::Node* fade = entry(screens_.fade, n))
     scene_.play(*fade, show_clips_[static_cast<std::size_t>(n)]);

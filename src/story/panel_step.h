@@ -118,8 +118,5 @@ class PanelStep {
 
 // The entry at n, or null past the end: the scene may supply fewer than the story needs.
 engine::Node* entry(const std::vector<engine::Node*>& nodes, int n);
-// Sets a label's text, making it a label if it was none; nothing for a null node.
-void set_text(engine::Node* node, std::string_view text);
-void set_enabled(engine::Node* node, bool enabled);
 
 }  // namespace wq::story

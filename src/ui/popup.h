@@ -11,6 +11,7 @@
 #include "engine/geometry.h"
 #include "engine/node.h"
 #include "engine/scene.h"
+#include "ui/node_parts.h"
 #include "ui/text.h"
 
 namespace wq::ui {
@@ -56,12 +57,6 @@ engine::Node& add_text(engine::Node& parent, std::string_view name, Box box, con
 engine::Node& add_panel(engine::Node& parent, std::string_view name, Box box, const std::string* picture);
 // Covers the whole layout and takes every press that misses the card; nothing bound yet.
 engine::Node& add_backdrop(engine::Node& parent, std::string_view name, const std::string* picture);
-
-// Entry `index` of a scene-supplied picture list; nullptr when the scene supplied none there.
-inline const std::string* picture_at(const std::vector<std::string>& pictures, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= pictures.size()) return nullptr;
-  return &pictures[static_cast<std::size_t>(index)];
-}
 
 // The text in that language, or an empty one for a code that is not one of the four.
 std::string picked(const Text& text, std::string_view lang);

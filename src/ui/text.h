@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -13,19 +14,36 @@ struct Text {
   std::string_view spa;
 };
 
-// Whether the code is one of the four languages.
-inline bool is_language(std::string_view lang) {
-  return lang == "rus" || lang == "eng" || lang == "portu" || lang == "spa";
+struct Language {
+  std::string_view code;  // as the record's `lang` holds it
+  std::string_view name;  // in the language itself, so a player can find theirs in any of them
+  std::string_view Text::*text;
+};
+
+// The four languages, in the order their buttons stand on the settings screens.
+inline constexpr std::array<Language, 4> kLanguages{{
+    {"rus", "Русский", &Text::rus},
+    {"eng", "English", &Text::eng},
+    {"portu", "Português", &Text::portu},
+    {"spa", "Español", &Text::spa},
+}};
+
+// The language of a code, or nullptr for a code that is not one of the four.
+inline const Language* language(std::string_view code) {
+  for (const Language& language : kLanguages) {
+    if (language.code == code) return &language;
+  }
+  return nullptr;
 }
+
+inline bool is_language(std::string_view lang) { return language(lang) != nullptr; }
 
 // The text for a language code, or nothing for a code that is not one of the
 // four: callers then leave their label as it is.
 inline std::optional<std::string_view> pick(const Text& text, std::string_view lang) {
-  if (lang == "rus") return text.rus;
-  if (lang == "eng") return text.eng;
-  if (lang == "portu") return text.portu;
-  if (lang == "spa") return text.spa;
-  return std::nullopt;
+  const Language* chosen = language(lang);
+  if (chosen == nullptr) return std::nullopt;
+  return text.*chosen->text;
 }
 
 }  // namespace wq::ui

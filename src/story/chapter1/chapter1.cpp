@@ -8,6 +8,7 @@
 #include "story/chapter1/clicker.h"
 #include "story/chapter1/lines.h"
 #include "story/chapter1/panels.h"
+#include "ui/node_parts.h"
 
 namespace wq::story::chapter1 {
 namespace {
@@ -73,10 +74,8 @@ void Chapter1::start() {
   stats_ = kStartPoints;
   step_.next = 0;
   clicker_ = context_.scene.controller<Ch1_Clicker>();
-  if (engine::Node* exit = wiring_.button_exit[0]) {
-    if (!exit->button) exit->button.emplace();
-    exit->button->add_listener([this] { Handler_exit(); }, "Chapter1.Handler_exit");
-  }
+  ui::add_listener(
+      wiring_.button_exit[0], [this] { Handler_exit(); }, "Chapter1.Handler_exit");
 }
 
 // A replay starts with the values of the last allocation, but at the first line of whatever panel comes.

@@ -4,6 +4,7 @@
 
 #include "engine/handler_table.h"
 #include "story/chapter1/screen_texts.h"
+#include "ui/node_parts.h"
 
 namespace wq::story::chapter1 {
 
@@ -25,10 +26,8 @@ void Ch1_Clicker::start() {
   set_tap_enabled(false);
   click_ = 0;
   set_skip_shown(false);
-  if (wiring_.skip != nullptr) {
-    if (!wiring_.skip->button) wiring_.skip->button.emplace();
-    wiring_.skip->button->add_listener([this] { Clicker_restart(); }, "Ch1_Clicker.Clicker_restart");
-  }
+  ui::add_listener(
+      wiring_.skip, [this] { Clicker_restart(); }, "Ch1_Clicker.Clicker_restart");
 }
 
 // Outside the window the button is disabled, so every tap that arrives counts.
@@ -76,15 +75,8 @@ void Ch1_Clicker::update() {
   shown_ = {lang, game_click_, click_, result_click_, true};
 }
 
-void Ch1_Clicker::set_tap_enabled(bool enabled) {
-  engine::Node* button = wiring_.button_click;
-  if (button == nullptr) return;
-  if (!button->button) button->button.emplace();
-  button->set_enabled(enabled);
-}
+void Ch1_Clicker::set_tap_enabled(bool enabled) { ui::set_enabled(wiring_.button_click, enabled); }
 
-void Ch1_Clicker::set_skip_shown(bool shown) {
-  if (wiring_.skip != nullptr) wiring_.skip->set_active(shown);
-}
+void Ch1_Clicker::set_skip_shown(bool shown) { ui::set_shown(wiring_.skip, shown); }
 
 }  // namespace wq::story::chapter1

@@ -4,6 +4,7 @@
 #include "story/chapter1/chapter1.h"
 #include "story/chapter1/reward_cards.h"
 #include "story/chapter1/screen_texts.h"
+#include "ui/node_parts.h"
 
 namespace wq::story::chapter1 {
 namespace {
@@ -14,15 +15,11 @@ constexpr int kQuestOpen = 2;
 constexpr int kQuestDone = 3;
 constexpr const char* kRewards[] = {"subject04", "subject05"};
 
-const std::string* picture(const std::vector<std::string>& pictures, std::size_t i) {
-  return i < pictures.size() ? &pictures[i] : nullptr;
-}
-
 void set_texts(std::span<engine::Node* const> labels, std::initializer_list<const ui::Text*> texts,
                std::string_view lang) {
   std::size_t i = 0;
   for (const ui::Text* text : texts) {
-    if (i < labels.size()) set_text(labels[i], ui::pick(*text, lang).value_or(""));
+    if (i < labels.size()) ui::set_text(labels[i], ui::pick(*text, lang).value_or(""));
     ++i;
   }
 }
@@ -46,7 +43,8 @@ void Chapter1::Loot(int i) {
   if (holder == nullptr) return;
   if (slots_[k] != nullptr && !slots_[k]->destroyed()) context_.scene.destroy(*slots_[k]);
   const RewardCardLook& look = reward_card_look();
-  engine::Node& slot = ui::add_picture(*holder, look.slot, look.slot_box, picture(wiring_.sprite_empty, 0));
+  engine::Node& slot =
+      ui::add_picture(*holder, look.slot, look.slot_box, ui::picture_at(wiring_.sprite_empty, 0));
   slot.button.emplace();
   slot.button->add_listener([this, i] { open_card(i); },
                             i == 0 ? "Chapter1.Card_fang" : "Chapter1.Card_poison");
@@ -63,11 +61,11 @@ void Chapter1::open_card(int i) {
   const RewardCardTexts& texts = reward_card_texts()[k];
 
   auto card = std::make_shared<ui::Card>();
-  card->backdrop = &ui::add_backdrop(*parent, look.backdrop, picture(wiring_.sprite_close, 0));
-  card->panel = &ui::add_panel(*parent, look.panel, layout.panel, picture(wiring_.sprite_system, 0));
-  engine::Node& inner =
-      ui::add_picture(*card->panel, look.inner_box, layout.inner_box, picture(wiring_.sprite_system, 1));
-  ui::add_picture(*card->panel, look.icon, layout.icon, picture(wiring_.sprite_loot, k));
+  card->backdrop = &ui::add_backdrop(*parent, look.backdrop, ui::picture_at(wiring_.sprite_close, 0));
+  card->panel = &ui::add_panel(*parent, look.panel, layout.panel, ui::picture_at(wiring_.sprite_system, 0));
+  engine::Node& inner = ui::add_picture(*card->panel, look.inner_box, layout.inner_box,
+                                        ui::picture_at(wiring_.sprite_system, 1));
+  ui::add_picture(*card->panel, look.icon, layout.icon, ui::picture_at(wiring_.sprite_loot, i));
   ui::add_text(*card->panel, look.text, layout.name, look.name_text, ui::picked(texts.name, load_.lang));
   ui::add_text(inner, look.text, layout.stats, look.stats_text, ui::picked(texts.stats, load_.lang));
   card->backdrop->button->add_listener([this, card] { ui::close(context_.scene, *card); },
@@ -79,10 +77,10 @@ void Chapter1::open_card(int i) {
 void Chapter1::Story21_exit() {
   const EndTexts& texts = end_texts();
   if (const auto message = ui::pick(texts.message, load_.lang)) {
-    set_text(wiring_.text_exit[0], *ui::pick(texts.title, load_.lang));
-    set_text(wiring_.text_exit[1], std::string(*message) + std::string(services::settings().game_site));
-    set_text(wiring_.text_exit[2], *ui::pick(texts.site, load_.lang));
-    set_text(wiring_.text_exit[3], *ui::pick(texts.exit, load_.lang));
+    ui::set_text(wiring_.text_exit[0], *ui::pick(texts.title, load_.lang));
+    ui::set_text(wiring_.text_exit[1], std::string(*message) + std::string(services::settings().game_site));
+    ui::set_text(wiring_.text_exit[2], *ui::pick(texts.site, load_.lang));
+    ui::set_text(wiring_.text_exit[3], *ui::pick(texts.exit, load_.lang));
   }
   if (load_.quest_varo == kQuestOpen) {
     load_.quest_varo = kQuestDone;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The fixed texts of chapter one's screens (screen_texts_table.cpp). "{0}" marks a number.
+// The fixed texts of chapter one's screens (screen_lines.cpp). "{0}" marks a number.
 
 #include <array>
 

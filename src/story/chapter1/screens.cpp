@@ -4,6 +4,7 @@
 #include "story/chapter1/check.h"
 #include "story/chapter1/lines.h"
 #include "story/chapter1/screen_texts.h"
+#include "ui/node_parts.h"
 
 namespace wq::story::chapter1 {
 namespace {
@@ -20,7 +21,7 @@ constexpr int kStatPanel = 5;
 void set_labels(std::span<engine::Node* const> labels, std::span<const ui::Text> texts,
                 std::string_view lang) {
   for (std::size_t i = 0; i < labels.size() && i < texts.size(); ++i) {
-    if (const auto text = ui::pick(texts[i], lang)) set_text(labels[i], *text);
+    if (const auto text = ui::pick(texts[i], lang)) ui::set_text(labels[i], *text);
   }
 }
 

@@ -1,17 +1,13 @@
 #include <fmt/format.h>
 
 #include "story/chapter1/chapter1.h"
+#include "ui/node_parts.h"
 
 namespace wq::story::chapter1 {
 namespace {
 
 constexpr int kReset = 4;
 constexpr int kAccept = 5;
-
-void set_picture(engine::Node* node, const std::vector<std::string>& pictures, std::size_t index) {
-  if (node != nullptr && index < pictures.size() && node->picture != pictures[index])
-    node->set_picture(pictures[index]);
-}
 
 }  // namespace
 
@@ -35,16 +31,16 @@ void Chapter1::update() {
 
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (!shown_.valid || shown_.numbers[i] != numbers[i])
-      set_text(wiring_.text_event5[i], fmt::format("{0}", numbers[i]));
+      ui::set_text(wiring_.text_event5[i], fmt::format("{0}", numbers[i]));
   }
   for (int i = 0; i < kReset; ++i) {
     engine::Node* button = wiring_.button_event5[static_cast<std::size_t>(i)];
-    set_enabled(button, points_left);
-    set_picture(button, wiring_.sprite_stats, points_left ? 1 : 0);
+    ui::set_enabled_if_button(button, points_left);
+    ui::set_picture(button, wiring_.sprite_stats, points_left ? 1 : 0);
   }
   engine::Node* accept = wiring_.button_event5[kAccept];
-  set_enabled(accept, !points_left);
-  set_picture(accept, wiring_.sprite_button, points_left ? 0 : 1);
+  ui::set_enabled_if_button(accept, !points_left);
+  ui::set_picture(accept, wiring_.sprite_button, points_left ? 0 : 1);
   shown_ = {numbers, points_left, true};
 }
 

@@ -1,5 +1,7 @@
 #include "story/chapter1/toggles.h"
 
+#include "ui/node_parts.h"
+
 namespace wq::story::chapter1 {
 
 PanelToggle::PanelToggle(const game::Context& context, std::string name, std::string_view word,
@@ -13,10 +15,8 @@ void PanelToggle::show() { set(true); }
 void PanelToggle::hide() { set(false); }
 
 void PanelToggle::set(bool shown) {
-  if (wiring_.window != nullptr) wiring_.window->set_active(shown);
-  if (wiring_.next == nullptr) return;
-  if (!wiring_.next->button) wiring_.next->button.emplace();
-  wiring_.next->set_enabled(!shown);
+  ui::set_shown(wiring_.window, shown);
+  ui::set_enabled(wiring_.next, !shown);
 }
 
 }  // namespace wq::story::chapter1

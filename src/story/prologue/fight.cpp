@@ -7,6 +7,7 @@
 #include "engine/handler_table.h"
 #include "state/arith.h"
 #include "story/panel_step.h"
+#include "ui/node_parts.h"
 
 namespace wq::prologue {
 namespace {
@@ -17,20 +18,10 @@ constexpr int kRollBound = 100;
 constexpr int kDodgeBelow = 5;
 constexpr int kMissBelow = 20;
 constexpr int kCriticalBelow = 25;
-constexpr std::size_t kMiss = 0, kHit = 1, kCritical = 2;
-constexpr std::size_t kDodged = 0, kLanded = 1;
+constexpr int kMiss = 0, kHit = 1, kCritical = 2;
+constexpr int kDodged = 0, kLanded = 1;
 
 engine::Node* first(const Nodes& nodes) { return story::entry(nodes, 0); }
-
-void set_bar(engine::Node* node, int32_t max, int32_t value) {
-  if (node == nullptr) return;
-  node->set_bar_max(static_cast<float>(max));
-  node->set_bar_value(static_cast<float>(value));
-}
-
-void set_picture(engine::Node* node, const std::vector<std::string>& sprites, std::size_t k) {
-  if (node != nullptr && k < sprites.size() && node->picture != sprites[k]) node->set_picture(sprites[k]);
-}
 
 }  // namespace
 
@@ -78,9 +69,9 @@ void Fight::start() {
 }
 
 void Fight::update() {
-  set_bar(first(wiring_.sliderH_character), load_.health, load_.curHealth);
-  set_bar(first(wiring_.sliderM_character), load_.mana, load_.curMana);
-  set_bar(first(wiring_.sliderE_character), load_.exp, load_.curExp);
+  ui::set_bar(first(wiring_.sliderH_character), load_.health, load_.curHealth);
+  ui::set_bar(first(wiring_.sliderM_character), load_.mana, load_.curMana);
+  ui::set_bar(first(wiring_.sliderE_character), load_.exp, load_.curExp);
   if (const FightEnemy* e = current()) damage_ = e->damage;
   timer_float_ -= context_.engine.frame_seconds();
   timer_int_ = static_cast<int32_t>(std::trunc(timer_float_));
@@ -101,7 +92,7 @@ void Fight::play(std::string_view clip) {
 void Fight::Enemy_dmg() {
   rand_dmg_ = context_.engine.random_int(kDodgeStream, kRollBound);
   miss_ = rand_dmg_ < kDodgeBelow;
-  set_picture(first(wiring_.image_dmg), wiring_.sprite_dmg, miss_ ? kDodged : kLanded);
+  ui::set_picture(first(wiring_.image_dmg), wiring_.sprite_dmg, miss_ ? kDodged : kLanded);
   const FightEnemy* e = current();
   if (e == nullptr) return;
   if (!miss_) load_.curHealth = state::sat_sub(load_.curHealth, damage_);
@@ -117,7 +108,7 @@ void Fight::Enemy_dmg() {
 void Fight::Dung_enter() {
   const auto enemies = fight_enemies();
   for (std::size_t n = 0; n < enemies.size(); ++n) {
-    set_bar(story::entry(wiring_.slider_enemy, static_cast<int>(n)), enemies[n].hp, enemies[n].hp);
+    ui::set_bar(story::entry(wiring_.slider_enemy, static_cast<int>(n)), enemies[n].hp, enemies[n].hp);
   }
 }
 
@@ -127,12 +118,12 @@ void Fight::strike(int n) {
   engine::Node* image = story::entry(wiring_.image_atk, n);
   int64_t loss = 0;
   if (rand_attack_ < kMissBelow) {
-    set_picture(image, wiring_.sprite_atk, kMiss);
+    ui::set_picture(image, wiring_.sprite_atk, kMiss);
   } else if (rand_attack_ < kCriticalBelow) {
-    set_picture(image, wiring_.sprite_atk, kCritical);
+    ui::set_picture(image, wiring_.sprite_atk, kCritical);
     loss = 2 * static_cast<int64_t>(load_.attack);
   } else {
-    set_picture(image, wiring_.sprite_atk, kHit);
+    ui::set_picture(image, wiring_.sprite_atk, kHit);
     loss = load_.attack;
   }
   if (bar != nullptr && bar->bar && loss != 0) {
@@ -165,22 +156,18 @@ void Fight::Enemy_end(int n) {
 }
 
 void Fight::Enemy_enabled(int n, bool enabled) {
-  story::set_enabled(story::entry(wiring_.object_enemy, n), enabled);
+  ui::set_enabled_if_button(story::entry(wiring_.object_enemy, n), enabled);
   load_.anim_play = enabled;
 }
 
-void Fight::Enemy_shown(int n, bool shown) {
-  if (engine::Node* e = story::entry(wiring_.object_enemy, n)) e->set_active(shown);
-}
+void Fight::Enemy_shown(int n, bool shown) { ui::set_shown(story::entry(wiring_.object_enemy, n), shown); }
 
-void Fight::Close_active() {
-  if (engine::Node* close = first(wiring_.object_close)) close->set_active(true);
-}
+void Fight::Close_active() { ui::set_shown(first(wiring_.object_close), true); }
 
-void Fight::Close_enabled(bool enabled) { story::set_enabled(first(wiring_.object_close), enabled); }
+void Fight::Close_enabled(bool enabled) { ui::set_enabled_if_button(first(wiring_.object_close), enabled); }
 
 void Fight::Dung_exit() {
-  if (engine::Node* close = first(wiring_.object_close)) close->set_active(false);
+  ui::set_shown(first(wiring_.object_close), false);
   timer_int_ = 3;
   timer_float_ = kTimerStart;
 }

@@ -7,6 +7,7 @@
 #include "services/settings.h"
 #include "state/scene_index.h"
 #include "story/prologue/screens.h"
+#include "ui/node_parts.h"
 
 namespace wq::prologue {
 namespace {
@@ -16,7 +17,6 @@ constexpr engine::Vec2 kFightScreen{-4000, 0};
 constexpr engine::Vec2 kSettingsScreen{-8000, 0};
 constexpr int kRevivalPanel = 1;
 constexpr int kStatusWindow = 4;
-constexpr std::string_view kLanguages[] = {"rus", "eng", "portu", "spa"};
 
 struct ArraySize {
   Nodes IntroWiring::*array;
@@ -110,7 +110,8 @@ void Intro::register_handlers() {
   for (int n = 0; n < kEvents; ++n) handler(numbered("Event", n), [this, n] { Event(n); });
   for (int m = 0; m < 2; ++m) handler(numbered("Map", m), [this, m] { Map(m); });
   for (int n = 0; n < 5; ++n) handler(numbered("Action", n), [this, n] { Action(n); });
-  for (std::string_view code : kLanguages) {
+  for (const ui::Language& language : ui::kLanguages) {
+    const std::string_view code = language.code;
     handler("Lang_" + std::string(code), [this, code] { Lang_set(code); });
     handler("Setting_" + std::string(code), [this, code] { Setting(code); });
   }
@@ -213,7 +214,7 @@ bool Intro::show(const LabelledScreen& screen) {
   if (!ui::is_language(load_.lang)) return false;
   const Nodes& labels = wiring_.*screen.labels;
   for (const Label& l : screen.texts) {
-    story::set_text(story::entry(labels, l.index), *ui::pick(l.text, load_.lang));
+    ui::set_text(story::entry(labels, l.index), *ui::pick(l.text, load_.lang));
   }
   play(story::entry(wiring_.*screen.fades, screen.fade), screen.routine);
   return true;
@@ -236,7 +237,7 @@ void Intro::Map(int map) {
   const LabelledScreen& screen = *labelled(numbered("Map", map));
   context_.scene.camera = screen.camera;
   const Nodes& portrait = map == 0 ? wiring_.character_map0 : wiring_.character_map1;
-  if (engine::Node* p = story::entry(portrait, 0)) p->set_picture(wiring_.varo[0]);
+  ui::set_picture(story::entry(portrait, 0), wiring_.varo, 0);
   show(screen);
 }
 
@@ -244,18 +245,18 @@ void Intro::Action(int n) {
   if (n != 0) {
     const bool shown = show(*labelled(numbered("Action", n)));
     if (shown && n == kStatusWindow) {
-      story::set_text(story::entry(wiring_.text_action4, kCoinsLabel), std::to_string(load_.money));
+      ui::set_text(story::entry(wiring_.text_action4, kCoinsLabel), std::to_string(load_.money));
     }
     return;
   }
   context_.scene.camera = kSettingsScreen;
   const auto title = ui::pick(kSettingsTitle, load_.lang);
   if (!title) return;
-  story::set_text(story::entry(wiring_.text_action0, 0), *title);
-  for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
-    if (engine::Node* b = story::entry(wiring_.imagebutton_setting, static_cast<int>(i))) {
-      b->set_picture(wiring_.spritebutton_setting[kLanguages[i] == load_.lang ? 1 : 0]);
-    }
+  ui::set_text(story::entry(wiring_.text_action0, 0), *title);
+  for (std::size_t i = 0; i < ui::kLanguages.size(); ++i) {
+    const bool chosen = ui::kLanguages[i].code == load_.lang;
+    ui::set_picture(story::entry(wiring_.imagebutton_setting, static_cast<int>(i)),
+                    wiring_.spritebutton_setting, chosen ? 1 : 0);
   }
   play(story::entry(wiring_.fade_action, 0), "Action0");
 }
@@ -263,7 +264,7 @@ void Intro::Action(int n) {
 void Intro::Fight() {
   context_.scene.camera = kFightScreen;
   if (const auto caption = ui::pick(kFinishCaption, load_.lang)) {
-    story::set_text(story::entry(wiring_.text_fight0, 0), *caption);
+    ui::set_text(story::entry(wiring_.text_fight0, 0), *caption);
   }
   load_.enemy = "enemy0";
   play(story::entry(wiring_.fade_fight, 0), "Fight0");

@@ -27,7 +27,7 @@ struct LabelledScreen {
   std::span<const Label> texts;
 };
 
-// The maps, the choice panels, the hidden quest and the notices (screen_texts_table.cpp).
+// The maps, the choice panels, the hidden quest and the notices (screen_lines.cpp).
 std::span<const LabelledScreen> labelled_screens();
 // The role labels of the story's speakers.
 std::span<const story::Speaker> speakers();
@@ -50,7 +50,5 @@ inline constexpr int kRewardCheckpoint = 9;
 inline constexpr int kAfterRewardPanel = 74;
 // The status window's numbers of coins go to this label.
 inline constexpr int kCoinsLabel = 6;
-// The language screen's buttons, in the order "rus", "eng", "portu", "spa".
-extern const std::string_view kLanguageNames[4];
 
 }  // namespace wq::prologue

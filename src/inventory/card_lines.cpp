@@ -1,9 +1,8 @@
-#include "inventory/card_messages.h"
-
 #include <cstddef>
 #include <iterator>
 
 #include "engine/table_order.h"
+#include "inventory/card_messages.h"
 #include "ui/popup.h"
 
 namespace wq::inventory {

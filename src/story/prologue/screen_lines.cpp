@@ -138,7 +138,6 @@ const LabelledScreen kScreens[] = {
 const ui::Text kSettingsTitle = kSystem;
 const ui::Text kAcceptReady = kAccept;
 const ui::Text kFinishCaption{"Завершить", "Finish", "Completar", "Completar"};
-const std::string_view kLanguageNames[4] = {"Русский", "English", "Português", "Español"};
 
 std::span<const LabelledScreen> labelled_screens() { return kScreens; }
 std::span<const story::Speaker> speakers() { return kSpeakers; }
