@@ -30,7 +30,7 @@ int whole_seconds(float seconds) { return static_cast<int>(seconds); }
 }  // namespace
 
 void Game::update() {
-  load_.SaveGame();
+  load_.SaveGame(context_.engine.frame_count());
   cool_down();
   refresh_bars();
   refresh_level_labels();

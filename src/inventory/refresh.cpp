@@ -34,7 +34,7 @@ void set_enabled(engine::Node* node, bool enabled) {
 // Every frame, whether the screen is on view or not; labels are formatted only when what they show
 // changed. The save comes first, so a file holds the characteristics the frame before derived.
 void Inventory::update() {
-  load_.SaveGame();
+  load_.SaveGame(context_.engine.frame_count());
   refresh_numbers();
   derive_characteristics();
   refresh_derived_labels();
