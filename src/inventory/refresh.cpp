@@ -32,11 +32,12 @@ void set_enabled(engine::Node* node, bool enabled) {
 }  // namespace
 
 // Every frame, whether the screen is on view or not; labels are formatted only when what they show
-// changed. The save comes first, so a file holds the characteristics the frame before derived.
+// changed. The characteristics are derived before the save, so the file holds this frame's and a
+// change costs one write.
 void Inventory::update() {
+  derive_characteristics();
   load_.SaveGame(context_.engine.frame_count());
   refresh_numbers();
-  derive_characteristics();
   refresh_derived_labels();
   refresh_buttons();
 }
