@@ -60,6 +60,8 @@ void Game::cool_down() {
 }
 
 void Game::refresh_bars() {
+  if (bars_at_ == load_.changes()) return;
+  bars_at_ = load_.changes();
   const auto screen = [this](engine::Node* h, engine::Node* m, engine::Node* e) {
     fill(h, load_.health, load_.curHealth);
     fill(m, load_.mana, load_.curMana);

@@ -79,6 +79,8 @@ void Inventory::refresh_derived_labels() {
 
 // The point handlers test nothing: these switches are what keeps a point from being spent without one.
 void Inventory::refresh_buttons() {
+  if (shown_.buttons_at == load_.changes()) return;
+  shown_.buttons_at = load_.changes();
   engine::Node* suit = wiring_.button_suit[0];
   const bool suit_on = load_.quest_varo != 0;
   set_enabled(suit, suit_on);

@@ -141,6 +141,10 @@ struct Load {
   // Copies `sv` into the record; the lists stay in `sv`.
   void LoadGame();
 
+  // Moves with every change of a field: what is set from the record alone
+  // is as set while it stands still.
+  std::uint64_t changes() const { return changes_.count(); }
+
   // From now on every save carries the live `equip` and `item` instead of
   // the lists `sv` was read with.
   void share_lists() { lists_shared_ = true; }
