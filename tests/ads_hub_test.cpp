@@ -234,7 +234,8 @@ TEST(HubAds, TheResetRestoresTheBaseCharacteristicsAndNeverLeavesHealthAboveItsN
     EXPECT_EQ(g.ad_on_screen(), "reset-default");
     const state::Load& l = g.load();
     EXPECT_EQ(l.stats, 35);
-    EXPECT_EQ((std::vector{l.power, l.agility, l.intellect, l.stamina}), (std::vector<int32_t>{5, 5, 5, 5}));
+    EXPECT_EQ((std::vector<int32_t>{l.power, l.agility, l.intellect, l.stamina}),
+              (std::vector<int32_t>{5, 5, 5, 5}));
     EXPECT_EQ(l.stat_attack, 25);
     EXPECT_EQ(l.stat_defense, 10);
     EXPECT_EQ(l.stat_health, 250);

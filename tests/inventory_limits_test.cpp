@@ -31,7 +31,7 @@ TEST(InventoryLimits, EveryRulesSumStopsAtThe32BitEdge) {
     const char* rule;
     state::Save save;
     std::function<void(InventoryGame&)> play;
-    int32_t state::Load::*field;
+    state::Tracked<int32_t> state::Load::*field;
     int32_t expected;
   };
   state::Save huge_base = save_with({}, {"axe02"});

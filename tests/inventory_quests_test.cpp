@@ -27,7 +27,7 @@ Ids with_trophies(Ids bag, const std::string& trophy, int n) {
 struct Quest {
   const char* quest;
   const char* trophy;
-  int state::Load::*counter;
+  state::Tracked<int32_t> state::Load::*counter;
   const std::vector<engine::Node*>& (Inventory::*icons)() const;
   int coins;
   const char* chest;

@@ -205,11 +205,12 @@ TEST(InventoryRestore, DerivedValuesFollowOnTheFramesAndTheFileHoldsTheLiveLists
   const auto file = [&] { return nlohmann::json::parse(game.storage->files.at("WQ7716.json")); };
   EXPECT_EQ(file()["equip"], nlohmann::json({"sword01", "shield00"}));
   EXPECT_EQ(file()["item"], nlohmann::json({"sword00", "chest00", "chest00"}));
-  // The save comes first: the first file still holds the saved characteristics.
-  EXPECT_EQ(file()["attack"], 35);
-  EXPECT_EQ(game.load().attack, 165);
-  game.frames(1);
+  // Derived before the save: the first file already holds what is worn.
   EXPECT_EQ(file()["attack"], 165);
+  EXPECT_EQ(game.load().attack, 165);
+  const int writes = game.storage->writes;
+  game.frames(1);
+  EXPECT_EQ(game.storage->writes, writes);
   EXPECT_EQ(file()["defense"], 20);
   EXPECT_EQ(game.load().defense, 20);
   EXPECT_EQ(game.load().health, 250);

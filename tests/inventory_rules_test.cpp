@@ -175,7 +175,7 @@ const Fit kFits[] = {
 };
 
 // The record's slot field of each slot cell.
-std::string state::Load::*const kSlotFields[] = {
+state::Tracked<std::string> state::Load::*const kSlotFields[] = {
     &state::Load::rightHand, &state::Load::leftHand, &state::Load::helmet, &state::Load::armor,
     &state::Load::leggings,  &state::Load::boots,    &state::Load::bracers};
 

@@ -156,7 +156,7 @@ TEST(ProloguePlay, TheRewardStatusAndFightLeadOutOfThePrologue) {
     game.run->frame();
     const int health = game.load().curHealth;
     EXPECT_TRUE((lowest - health) % 30 == 0 || health == 0) << health;
-    lowest = std::min(lowest, game.load().curHealth);
+    lowest = std::min<int>(lowest, game.load().curHealth);
   }
   EXPECT_EQ(game.load().curHealth, 0);
 

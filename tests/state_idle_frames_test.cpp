@@ -33,12 +33,13 @@ TEST(StateIdleFrames, AnIdleMainSceneNeverWritesAndAChangeLandsOnTheNextFrame) {
   ASSERT_TRUE(game.call("Handler_power"));
   EXPECT_EQ(game.storage->writes, writes + 1);
   game.frames(1);
-  // The inventory's save, then the town's, which also holds the attack the point raised.
-  EXPECT_EQ(game.storage->writes, writes + 3);
+  // One write, which also holds the attack the point raised.
+  EXPECT_EQ(game.storage->writes, writes + 2);
   const auto on_disk = state::parse_save(game.storage->files.at(std::string(state::kSaveFileName)), nullptr);
   ASSERT_TRUE(on_disk);
   EXPECT_EQ(on_disk->power, 41);
   EXPECT_EQ(on_disk->stats, 0);
+  EXPECT_EQ(on_disk->attack, game.load().attack);
   EXPECT_NE(game.storage->files.at(std::string(state::kSaveFileName)), before);
 }
 

@@ -89,8 +89,8 @@ TEST_F(StateSave, ChangedRecordSurvivesARestart) {
   for (const auto& f : kRecordInts) EXPECT_EQ(next.*f.field, load.*f.field) << f.name;
   for (const auto& f : kRecordStrings) EXPECT_EQ(next.*f.field, load.*f.field) << f.name;
   EXPECT_TRUE(next.anim_play);
-  EXPECT_EQ(next.sv.equip, (std::vector<std::string>{"knife00", "knife00"}));
-  EXPECT_EQ(next.sv.item, load.item);
+  EXPECT_EQ(next.sv->equip, (std::vector<std::string>{"knife00", "knife00"}));
+  EXPECT_EQ(next.sv->item, load.item);
 }
 
 TEST_F(StateSave, ListsComeFromTheSaveRecordUntilShared) {
@@ -109,8 +109,8 @@ TEST_F(StateSave, ListsComeFromTheSaveRecordUntilShared) {
   EXPECT_EQ(file_record().money, 5);
 
   // The restore takes the ids out of sv; the first layout shares the live lists.
-  load.sv.equip.clear();
-  load.sv.item.clear();
+  load.sv.edit().equip.clear();
+  load.sv.edit().item.clear();
   load.equip = {"sword00"};
   load.item = {"health00", "health00", "axe00"};
   load.share_lists();
@@ -155,7 +155,9 @@ TEST_F(StateSave, UnchangedRecordIsNotRewritten) {
   EXPECT_EQ(file(), kFirstFile);
 }
 
-TEST_F(StateSave, AFileRemovedOrChangedFromOutsideIsWrittenAgainOnTheNextFrame) {
+// A file removed or replaced from outside is found by the look an unchanged record takes once every
+// kFileCheckFrames frames, and written again then: not on the very next frame, never later.
+TEST_F(StateSave, AFileRemovedOrChangedFromOutsideIsWrittenAgainWithinSixtyFrames) {
   const std::vector<std::pair<const char*, std::function<void(engine::MemoryStorage&)>>> cases = {
       {"removed", [](engine::MemoryStorage& s) { s.files.erase(kName); }},
       {"emptied", [](engine::MemoryStorage& s) { s.files[kName].clear(); }},
@@ -163,30 +165,108 @@ TEST_F(StateSave, AFileRemovedOrChangedFromOutsideIsWrittenAgainOnTheNextFrame) 
   };
   boot_game();
   load.money = 40;
-  load.SaveGame();
+  std::uint64_t frame = 1;
+  load.SaveGame(frame);
+  const std::string saved = file();
   for (const auto& [label, change] : cases) {
     const int writes = storage.writes;
     change(storage);
-    load.SaveGame();
-    EXPECT_EQ(file(), to_json(load.sv)) << label;
-    load.SaveGame();
+    load.SaveGame(++frame);
+    EXPECT_EQ(storage.writes, writes) << label;
+    const std::uint64_t changed_at = frame;
+    while (storage.writes == writes && frame < changed_at + kFileCheckFrames) load.SaveGame(++frame);
+    EXPECT_EQ(file(), saved) << label;
+    for (int idle = 0; idle < 200; ++idle) load.SaveGame(++frame);
     EXPECT_EQ(storage.writes, writes + 1) << label;
   }
   EXPECT_EQ(error_count(log), 0);
 }
 
-// Controllers write the record's fields straight; each such write must reach
-// the file on the save that follows it, and the save after that skips.
-TEST_F(StateSave, EveryFieldWrittenStraightReachesTheFileAtOnce) {
+// Counts how often the game asks whether the file is still its own: each time is a system call.
+class LookCountingStorage final : public engine::Storage {
+ public:
+  bool exists(std::string_view name) const override { return files.exists(name); }
+  std::optional<std::string> read(std::string_view name) const override { return files.read(name); }
+  Bounded read_at_most(std::string_view name, std::size_t max_bytes) const override {
+    return files.read_at_most(name, max_bytes);
+  }
+  bool name_taken(std::string_view name) const override { return files.name_taken(name); }
+  bool write_atomic(std::string_view name, std::string_view text) override {
+    return files.write_atomic(name, text);
+  }
+  bool rename(std::string_view from, std::string_view to) override { return files.rename(from, to); }
+  std::string full_path(std::string_view name) const override { return files.full_path(name); }
+  bool unchanged_since_last_write(std::string_view name) const override {
+    ++looks;
+    return files.unchanged_since_last_write(name);
+  }
+
+  engine::MemoryStorage files;
+  mutable int looks = 0;
+};
+
+TEST(StateSaveLooks, AnUnchangedRecordLooksOncePerSixtyFramesAndAChangeIsWrittenOnItsFrame) {
+  LookCountingStorage storage;
+  engine::Log log;
+  Load load;
+  boot(load, storage, log);
+  std::uint64_t frame = 1;
+  load.SaveGame(frame);
+  ASSERT_EQ(storage.files.writes, 1);
+
+  // Twice a frame, as the main scene saves.
+  const int looks = storage.looks;
+  for (int i = 0; i < 600; ++i, ++frame) {
+    load.SaveGame(frame);
+    load.SaveGame(frame);
+  }
+  EXPECT_EQ(storage.looks - looks, 600 / static_cast<int>(kFileCheckFrames));
+  EXPECT_EQ(storage.files.writes, 1);
+
+  for (int i = 1; i <= 5; ++i) {
+    load.money += 7;
+    load.SaveGame(++frame);
+    EXPECT_EQ(storage.files.writes, 1 + i);
+    EXPECT_EQ(parse_save(storage.files.files.at(kName), nullptr)->money, 7 * i);
+  }
+  // A change undone before the save leaves the file alone.
+  load.lang = "eng";
+  load.lang = "none";
+  load.SaveGame(++frame);
+  EXPECT_EQ(storage.files.writes, 6);
+}
+
+// No reference to a field's value can be had for writing but through edit(), which moves the count.
+static_assert(!std::is_convertible_v<Tracked<int32_t>&, int32_t&>);
+static_assert(!std::is_convertible_v<Tracked<std::string>&, std::string&>);
+
+#ifdef WQ_CHECK_SAVES
+// A write that slipped past the count would lose progress silently; the checked build refuses to go on.
+TEST(StateSaveDeathTest, ASkippedSaveOfAChangedRecordStopsTheCheckedBuild) {
+  engine::MemoryStorage storage;
+  engine::Log log;
+  Load load;
+  boot(load, storage, log);
+  std::string& held = load.lang.edit();
+  load.SaveGame(1);
+  held = "eng";
+  EXPECT_DEATH(load.SaveGame(2), "without its count moving");
+}
+#endif
+
+// Controllers write the record's fields as plain values; each such write must reach the file on the
+// save that follows it, though that frame takes no look at the file, and the save after that skips.
+TEST_F(StateSave, EveryWayAFieldIsWrittenReachesTheFileAtOnce) {
   boot_game();
   load.share_lists();
-  load.SaveGame();
+  std::uint64_t frame = 1;
+  load.SaveGame(frame);
   int writes = storage.writes;
   auto saved_once = [&](const std::string& label) {
-    load.SaveGame();
+    load.SaveGame(++frame);
     EXPECT_EQ(storage.writes, ++writes) << label;
-    EXPECT_EQ(file_record(), load.sv) << label;
-    load.SaveGame();
+    EXPECT_EQ(file_record(), load.sv.get()) << label;
+    load.SaveGame(++frame);
     EXPECT_EQ(storage.writes, writes) << label;
   };
   for (const auto& f : kRecordInts) {
@@ -197,18 +277,31 @@ TEST_F(StateSave, EveryFieldWrittenStraightReachesTheFileAtOnce) {
   }
   for (const auto& f : kRecordStrings) {
     // Same length as "none", so only the bytes differ.
-    (load.*f.field).assign("nonf");
+    load.*f.field = "nonf";
     saved_once(std::string(f.name));
     EXPECT_EQ(file_record().*f.saved, "nonf") << f.name;
   }
-  load.anim_play = true;
-  saved_once("anim_play");
-  load.item.push_back("health00");
-  saved_once("item grown");
-  load.item.back() = "health01";
-  saved_once("item entry replaced");
-  load.equip = {"sword00"};
-  saved_once("equip");
+  const std::vector<std::pair<const char*, std::function<void(Load&)>>> writes_of = {
+      {"assigned", [](Load& l) { l.money = 9; }},
+      {"added", [](Load& l) { l.money += 1; }},
+      {"taken", [](Load& l) { l.money -= 2; }},
+      {"incremented", [](Load& l) { ++l.lvl; }},
+      {"decremented", [](Load& l) { l.lvl--; }},
+      {"another field", [](Load& l) { l.leftHand = l.rightHand = l.helmet = "sword00"; }},
+      {"flag", [](Load& l) { l.anim_play = true; }},
+      {"mark", [](Load& l) { l.enemy1_exp_paid = true; }},
+      {"item grown", [](Load& l) { l.item.push_back("health00"); }},
+      {"item emplaced", [](Load& l) { l.item.emplace_back("axe00"); }},
+      {"item inserted", [](Load& l) { l.item.insert(l.item.begin(), "knife00"); }},
+      {"item entry replaced", [](Load& l) { l.item.edit().back() = "health01"; }},
+      {"item entry erased", [](Load& l) { l.item.erase(l.item.begin()); }},
+      {"item cleared", [](Load& l) { l.item.clear(); }},
+      {"equip assigned", [](Load& l) { l.equip = {"sword00"}; }},
+  };
+  for (const auto& [label, write] : writes_of) {
+    write(load);
+    saved_once(label);
+  }
 }
 
 TEST_F(StateSave, FileReadAtStartCountsAsWritten) {

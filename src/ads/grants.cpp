@@ -34,7 +34,7 @@ void reset_characteristics(state::Load& load) {
   // The maximum falls with the stamina (the inventory derives it on its next frame): a full hero stays
   // full, a wounded one keeps his health but never above the new maximum.
   const int32_t new_max = state::sat_add(load.stat_health, load.stat_equip);
-  load.curHealth = full_health ? new_max : std::min(load.curHealth, new_max);
+  load.curHealth = full_health ? new_max : std::min<int32_t>(load.curHealth, new_max);
 }
 
 void grant_reset(Town& town, state::Load& load) {

@@ -24,7 +24,7 @@ int whole_seconds(float seconds) { return static_cast<int>(seconds); }
 }  // namespace
 
 void Game::update() {
-  load_.SaveGame();
+  load_.SaveGame(context_.engine.frame_count());
   cool_down();
   refresh_bars();
   refresh_level_labels();
@@ -54,6 +54,8 @@ void Game::cool_down() {
 }
 
 void Game::refresh_bars() {
+  if (bars_at_ == load_.changes()) return;
+  bars_at_ = load_.changes();
   const auto screen = [this](engine::Node* h, engine::Node* m, engine::Node* e) {
     ui::set_bar(h, load_.health, load_.curHealth);
     ui::set_bar(m, load_.mana, load_.curMana);

@@ -171,6 +171,8 @@ class Game final : public engine::Controller, public shop::Market, public ads::T
   // What the labels last got, so an unchanged frame formats nothing.
   std::optional<int32_t> shown_lvl_;
   std::optional<std::pair<int, std::string>> shown_offer_;
+  // The record's count the bars were filled from; only it changes them.
+  std::uint64_t bars_at_ = 0;
 };
 
 }  // namespace wq::hub

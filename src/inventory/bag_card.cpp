@@ -20,7 +20,7 @@ Label action_label(const CardFields& fields) {
 }
 
 // The counter is what the System board shows, the icons what a hand-in takes away.
-void forget_trophy(std::vector<engine::Node*>& icons, engine::Node* icon, int32_t& counter) {
+void forget_trophy(std::vector<engine::Node*>& icons, engine::Node* icon, state::Tracked<int32_t>& counter) {
   if (auto it = std::ranges::find(icons, icon); it != icons.end()) icons.erase(it);
   counter = state::sat_sub(counter, 1);
 }

@@ -75,7 +75,7 @@ int32_t& Inventory::stat_entry(int slot) {
 
 void Inventory::Handler_set() {
   // The left hand does not count: a shield alone has no class.
-  for (const std::string* field :
+  for (const state::Tracked<std::string>* field :
        {&load_.rightHand, &load_.helmet, &load_.armor, &load_.leggings, &load_.boots, &load_.bracers}) {
     if (*field != items::kNoneId) return;
   }

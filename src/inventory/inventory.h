@@ -190,6 +190,8 @@ class Inventory final : public engine::Controller, public Bag {
     bool derived = false;
     std::array<int32_t, 3> derived_values{};
     std::string lang;
+    // The record's count the buttons were set from; only it changes them.
+    std::uint64_t buttons_at = 0;
   };
   Shown shown_;
 };

@@ -24,7 +24,7 @@ std::optional<std::string_view> first_known(const std::vector<std::string>& loot
   return std::nullopt;
 }
 
-void erase_first(std::vector<std::string>& list, std::string_view id) {
+void erase_first(state::Tracked<std::vector<std::string>>& list, std::string_view id) {
   if (const auto it = std::ranges::find(list, id); it != list.end()) list.erase(it);
 }
 
@@ -79,7 +79,7 @@ void Inventory::Handler_ch1() {
 void Inventory::hand_over_chapter_rewards() {
   std::vector<std::string_view> due;
   for (std::string_view id : kChapterRewards) {
-    std::erase(load_.loot, id);
+    std::erase(load_.loot.edit(), id);
     if (!holds(load_, id)) due.push_back(id);
   }
   if (static_cast<int>(due.size()) > kBagCells - has_bag_) {

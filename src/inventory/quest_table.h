@@ -21,7 +21,7 @@ struct CollectionQuest {
   // The value of `system_quest` while it runs; also its hand-in's name, "Quest_" followed by it.
   std::string_view quest;
   std::string_view trophy;
-  int32_t state::Load::*counter = nullptr;
+  state::Tracked<int32_t> state::Load::*counter = nullptr;
   int32_t coins = 0;
   std::string_view chest;
   std::string_view next;

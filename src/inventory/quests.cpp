@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kInsectTrophy = "subject01";
 
-void erase_first(std::vector<std::string>& ids, std::string_view id) {
+void erase_first(state::Tracked<std::vector<std::string>>& ids, std::string_view id) {
   if (const auto it = std::ranges::find(ids, id); it != ids.end()) ids.erase(it);
 }
 

@@ -17,11 +17,12 @@ constexpr int kSuitNumber = 44;
 }  // namespace
 
 // Every frame, whether the screen is on view or not; labels are formatted only when what they show
-// changed. The save comes first, so a file holds the characteristics the frame before derived.
+// changed. The characteristics are derived before the save, so the file holds this frame's and a
+// change costs one write.
 void Inventory::update() {
-  load_.SaveGame();
-  refresh_numbers();
   derive_characteristics();
+  load_.SaveGame(context_.engine.frame_count());
+  refresh_numbers();
   refresh_derived_labels();
   refresh_buttons();
 }
@@ -63,6 +64,8 @@ void Inventory::refresh_derived_labels() {
 
 // The point handlers test nothing: these switches are what keeps a point from being spent without one.
 void Inventory::refresh_buttons() {
+  if (shown_.buttons_at == load_.changes()) return;
+  shown_.buttons_at = load_.changes();
   engine::Node* suit = wiring_.button_suit[0];
   const bool suit_on = load_.quest_varo != 0;
   ui::set_enabled(suit, suit_on);

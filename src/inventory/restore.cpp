@@ -82,7 +82,7 @@ void Inventory::CreateInventory() {
   const auto order = bag_restore_order();
   bool overflow = false;
   for (auto id = order.begin(); id != order.end();) {
-    if (std::ranges::find(load_.sv.item, *id) == load_.sv.item.end()) {
+    if (std::ranges::find(load_.sv->item, *id) == load_.sv->item.end()) {
       ++id;
       continue;
     }
@@ -91,7 +91,7 @@ void Inventory::CreateInventory() {
       overflow = true;
       break;
     }
-    take(load_.sv.item, *id);
+    take(load_.sv.edit().item, *id);
     Add(*id);
     id = order.begin();
   }
@@ -102,7 +102,7 @@ void Inventory::CreateInventory() {
 
 bool Inventory::take_worn(std::string_view worn_key) {
   const items::WornKey* key = items::find_worn_key(worn_key);
-  if (key == nullptr || !take(load_.sv.equip, key->id)) return false;
+  if (key == nullptr || !take(load_.sv.edit().equip, key->id)) return false;
   put_on(*key);
   return true;
 }
@@ -116,8 +116,8 @@ bool Inventory::take_worn_first(std::span<const std::string_view> chain, std::st
 // What the save held that no slot or cell took is gone from the next file written, so the file as it
 // was is copied first.
 void Inventory::log_not_restored(bool bag_overflowed) {
-  const std::vector<std::string>& worn = load_.sv.equip;
-  const std::vector<std::string>& bag = load_.sv.item;
+  const std::vector<std::string>& worn = load_.sv->equip;
+  const std::vector<std::string>& bag = load_.sv->item;
   if (worn.empty() && bag.empty()) return;
   engine::Log& log = context_.engine.log();
   if (!worn.empty())

@@ -27,7 +27,7 @@ struct GearRule {
   SlotTest test = SlotTest::kFree;
   int cell = 0;
   // The field kFree tests.
-  std::string state::Load::*field = nullptr;
+  state::Tracked<std::string> state::Load::*field = nullptr;
   // The refusal when the slot is taken.
   Message taken = Message::kWeaponWorn;
 };
@@ -49,7 +49,7 @@ struct UseEffect {
 const UseEffect* use_effect(std::string_view id);
 
 struct PointBonus {
-  int32_t state::Load::*field = nullptr;
+  state::Tracked<int32_t> state::Load::*field = nullptr;
   int32_t amount = 0;
 };
 
@@ -57,7 +57,7 @@ struct PointBonus {
 struct PointRule {
   std::string_view handler;
   std::string_view characteristic;
-  int32_t state::Load::*field = nullptr;
+  state::Tracked<int32_t> state::Load::*field = nullptr;
   std::array<PointBonus, 2> bonus{};
 };
 

@@ -105,7 +105,7 @@ void Inventory::take_off(int index) {
   const items::Item* item = items::find(id);
   const bool defense =
       item != nullptr ? items::worn_stat(*item) == items::Stat::kDefense : index >= items::kHelmetSlot;
-  int32_t& total = defense ? load_.stat_armor : load_.stat_weapon;
+  state::Tracked<int32_t>& total = defense ? load_.stat_armor : load_.stat_weapon;
   total = state::sat_sub(total, stat_entry(index));
 
   const auto at = static_cast<std::size_t>(index);

@@ -29,7 +29,7 @@ void wear(state::Load& load, const WornKey& key, int32_t& stat_entry) {
 
   const int32_t value = item->value.value_or(0);
   stat_entry = value;
-  int32_t& total = worn_stat(*item) == Stat::kDefense ? load.stat_armor : load.stat_weapon;
+  state::Tracked<int32_t>& total = worn_stat(*item) == Stat::kDefense ? load.stat_armor : load.stat_weapon;
   total = state::sat_add(total, value);
 }
 

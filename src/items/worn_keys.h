@@ -26,7 +26,7 @@ struct Slot {
   // The operation that empties it is Equip_empty_ followed by this word.
   std::string_view name;
   // The record field naming the item worn there; none for cloak, ring and amulet, which stay empty.
-  std::string state::Load::*field = nullptr;
+  state::Tracked<std::string> state::Load::*field = nullptr;
   // Centre of its icon on the equipment panel.
   engine::Vec2 position;
   std::string_view empty_icon;

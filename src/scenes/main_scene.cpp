@@ -40,9 +40,10 @@ void raise_status_panels(const hub::Wiring& w) {
 
 // Scene 2's controllers run their per-frame routines in the order they are added here, and nowhere else
 // is that order set:
-//   1. Inventory: writes the save file, then derives attack, defense and health from what is worn, so
-//      every controller after it reads this frame's values.
-//   2. Game: the town. Saves, fills the bars and level labels, levels the hero up, runs the gift offer.
+//   1. Inventory: derives attack, defense and health from what is worn, so every controller after it
+//      reads this frame's values, then writes the save file, which thus holds them too.
+//   2. Game: the town. Saves (finding nothing the inventory's save did not take), fills the bars and
+//      level labels, levels the hero up, runs the gift offer.
 //   3. PurchaseManager: no per-frame work; it starts the store up and buys.
 //   4. Scene: the scene data's own show and hide actions; no per-frame work.
 //   5. Dung0, 6. Dung1: while a fight runs, the enemy's damage against this frame's defense and its

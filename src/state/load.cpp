@@ -1,5 +1,7 @@
 #include "state/load.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "state/bad_name.h"
@@ -26,25 +28,21 @@ static_assert(covers(kRecordMarks, kSaveMarks));
 
 }  // namespace
 
-void SaveFile::write(const Save& save) {
-  if (storage_ == nullptr) return;
-  // Every reason to skip a save is decided here: the record is the one the
-  // file was last given, and the file is still the one written.
-  if (written_ && *written_ == save && storage_->unchanged_since_last_write(kSaveFileName)) return;
-  if (!write(to_json(save))) return;
+bool SaveFile::write(const Save& save) {
+  if (storage_ == nullptr || !write(to_json(save))) return false;
   if (written_) {
     *written_ = save;  // reuses the strings' room
   } else {
     written_.emplace(save);
   }
+  return true;
 }
 
 bool SaveFile::write(std::string text) {
   if (storage_ == nullptr) return false;
   const bool same_text = on_disk_ == text;
-  // A file removed or replaced from outside would otherwise stay lost until
-  // the record next changes.
-  if (same_text && storage_->unchanged_since_last_write(kSaveFileName)) return true;
+  // The one look before a write: the same bytes again only if the file is no longer ours.
+  if (same_text && still_ours()) return true;
   if (storage_->write_atomic(kSaveFileName, text)) {
     on_disk_ = std::move(text);
     if (log_ != nullptr && (failing_ || same_text))
@@ -61,10 +59,8 @@ bool SaveFile::write(std::string text) {
   return false;
 }
 
-const Save* SaveFile::still_written() const {
-  if (!written_ || storage_ == nullptr || !storage_->unchanged_since_last_write(kSaveFileName))
-    return nullptr;
-  return &*written_;
+bool SaveFile::still_ours() const {
+  return storage_ != nullptr && storage_->unchanged_since_last_write(kSaveFileName);
 }
 
 void SaveFile::keep_copy() {
@@ -85,42 +81,95 @@ void SaveFile::keep_copy() {
 
 bool Load::matches(const Save& save) const {
   for (const auto& f : kRecordInts) {
-    if (f.saved != nullptr && save.*f.saved != this->*f.field) return false;
+    if (f.saved != nullptr && save.*f.saved != (this->*f.field).get()) return false;
   }
   for (const auto& f : kRecordStrings) {
-    if (save.*f.saved != this->*f.field) return false;
+    if (save.*f.saved != (this->*f.field).get()) return false;
   }
-  if (save.anim_play != anim_play) return false;
+  if (save.anim_play != anim_play.get()) return false;
   for (const auto& f : kRecordMarks) {
-    if (save.*f.saved != this->*f.field) return false;
+    if (save.*f.saved != (this->*f.field).get()) return false;
   }
-  return lists_shared_ ? save.equip == equip && save.item == item
-                       : save.equip == sv.equip && save.item == sv.item;
+  return lists_shared_ ? save.equip == equip.get() && save.item == item.get()
+                       : save.equip == sv->equip && save.item == sv->item;
 }
 
-void Load::SaveGame() {
-  // Called more than once a frame: an unchanged record costs one comparison.
-  if (const Save* written = file.still_written(); written != nullptr && matches(*written)) return;
-  for (const auto& f : kRecordInts) {
-    if (f.saved != nullptr) sv.*f.saved = this->*f.field;
+void Load::SaveGame(std::uint64_t frame) {
+  const bool look = frame >= next_file_check_;
+  if (look) next_file_check_ = frame + kFileCheckFrames;
+  // Called more than once a frame: a record that did not move costs this test.
+  if (!look && changes_.count() == saved_at_ && !file.failing()) {
+    check_skip();
+    return;
   }
-  for (const auto& f : kRecordStrings) sv.*f.saved = this->*f.field;
-  sv.anim_play = anim_play;
-  for (const auto& f : kRecordMarks) sv.*f.saved = this->*f.field;
-  if (lists_shared_) {
-    sv.equip = equip;
-    sv.item = item;
+  save(look);
+}
+
+void Load::SaveGame() { save(true); }
+
+void Load::save(bool look_at_file) {
+  const Save* written = file.written();
+  if (changes_.count() != saved_at_ || file.failing()) {
+    if (written == nullptr || !matches(*written)) {
+      Save& to = sv.edit();
+      for (const auto& f : kRecordInts) {
+        if (f.saved != nullptr) to.*f.saved = this->*f.field;
+      }
+      for (const auto& f : kRecordStrings) to.*f.saved = this->*f.field;
+      to.anim_play = anim_play;
+      for (const auto& f : kRecordMarks) to.*f.saved = this->*f.field;
+      if (lists_shared_) {
+        to.equip = equip;
+        to.item = item;
+      }
+      saved_at_ = changes_.count();
+      file.write(sv.get());
+      return;
+    }
+    saved_at_ = changes_.count();
   }
-  file.write(sv);
+  // Nothing to write unless the file went astray.
+  if (written != nullptr && look_at_file && !file.still_ours()) file.write(sv.get());
+}
+
+void Load::check_skip() const {
+#ifdef WQ_CHECK_SAVES
+  if (matches(file.written() != nullptr ? *file.written() : sv.get())) return;
+  std::fprintf(stderr, "wq: the record changed without its count moving; the save would have missed it\n");
+  std::abort();
+#endif
+}
+
+Load& Load::operator=(const Load& other) {
+  if (this == &other) return *this;
+  path = other.path;
+  file = other.file;
+  copy_fields(other);
+  return *this;
+}
+
+void Load::copy_fields(const Load& other) {
+  sv = other.sv;
+  loot = other.loot;
+  equip = other.equip;
+  item = other.item;
+  for (const auto& f : kRecordInts) this->*f.field = other.*f.field;
+  for (const auto& f : kRecordStrings) this->*f.field = other.*f.field;
+  anim_play = other.anim_play;
+  for (const auto& f : kRecordMarks) this->*f.field = other.*f.field;
+  lists_shared_ = other.lists_shared_;
+  // The copy's count is its own: its first save looks.
+  saved_at_ = 0;
+  next_file_check_ = other.next_file_check_;
 }
 
 void Load::LoadGame() {
   for (const auto& f : kRecordInts) {
-    if (f.saved != nullptr) this->*f.field = sv.*f.saved;
+    if (f.saved != nullptr) this->*f.field = sv.get().*f.saved;
   }
-  for (const auto& f : kRecordStrings) this->*f.field = sv.*f.saved;
-  anim_play = sv.anim_play;
-  for (const auto& f : kRecordMarks) this->*f.field = sv.*f.saved;
+  for (const auto& f : kRecordStrings) this->*f.field = sv.get().*f.saved;
+  anim_play = sv->anim_play;
+  for (const auto& f : kRecordMarks) this->*f.field = sv.get().*f.saved;
 }
 
 }  // namespace wq::state

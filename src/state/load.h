@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/storage.h"
 #include "state/save.h"
+#include "state/tracked.h"
 
 namespace wq::state {
 
@@ -33,14 +34,16 @@ class SaveFile {
   const std::optional<std::string>& on_disk() const { return on_disk_; }
   bool failing() const { return failing_; }
 
-  // Serialises and writes the record unless it equals the one the file was
-  // last known to hold. Comparing fields allocates nothing, and catches a
-  // change however a field was written.
-  void write(const Save& save);
+  // Serialises and writes the record; the same bytes again only when the file
+  // is no longer the one written. True when the file holds the record after.
+  bool write(const Save& save);
   // True when the file holds the text afterwards.
   bool write(std::string text);
-  // The record the file was last given and still holds, if any.
-  const Save* still_written() const;
+  // The record the file was last given, if any; whether it still holds it
+  // is `still_ours`.
+  const Save* written() const { return written_ ? &*written_ : nullptr; }
+  // One look at the file: false once it was removed or replaced from outside.
+  bool still_ours() const;
   // Keeps the file as it was read (or last written) beside it under a free
   // ".bad" name before a repaired record replaces it; once a run. When no copy
   // can be made the game plays on without saving, so the file stays as it is.
@@ -56,69 +59,91 @@ class SaveFile {
   bool copied_ = false;
 };
 
+// How often an unchanged record looks whether the file is still the one
+// written, in frames of game time.
+inline constexpr std::uint64_t kFileCheckFrames = 60;
+
 // The player record: the whole state of one game. Fields before boot are
 // 0, false or empty; boot gives them their defaults.
 struct Load {
+ private:
+  // Before the fields, which report to it.
+  Changes changes_;
+
+ public:
   std::string path;
-  Save sv;
-  std::vector<std::string> loot;
-  std::vector<std::string> equip;
-  std::vector<std::string> item;
-  int32_t money = 0;
-  int32_t portal = 0;
-  int32_t tutorial = 0;
-  int32_t quest_varo = 0;
-  int32_t loot_money = 0;
-  int32_t subject00 = 0;
-  int32_t subject01 = 0;
-  int32_t lvl = 0;
-  int32_t stats = 0;
-  int32_t curHealth = 0;
-  int32_t curMana = 0;
-  int32_t curExp = 0;
-  int32_t power = 0;
-  int32_t agility = 0;
-  int32_t intellect = 0;
-  int32_t stamina = 0;
-  int32_t attack = 0;
-  int32_t defense = 0;
-  int32_t health = 0;
-  int32_t mana = 0;
-  int32_t exp = 0;
-  int32_t stat_attack = 0;
-  int32_t stat_defense = 0;
-  int32_t stat_health = 0;
-  int32_t stat_weapon = 0;
-  int32_t stat_armor = 0;
-  int32_t stat_equip = 0;
-  std::string lang;
-  std::string system_quest;
-  std::string system_reward;
-  std::string suit;
-  std::string rightHand;
-  std::string leftHand;
-  std::string helmet;
-  std::string armor;
-  std::string leggings;
-  std::string boots;
-  std::string bracers;
-  std::string type_weapon;
-  std::string type_set;
-  std::string enemy;
-  std::string ad_type;
-  bool anim_play = false;
-  bool reward_ad_paid = false;
-  bool enemy0_exp_paid = false;
-  bool enemy1_exp_paid = false;
+  Tracked<Save> sv{changes_};
+  Tracked<std::vector<std::string>> loot{changes_};
+  Tracked<std::vector<std::string>> equip{changes_};
+  Tracked<std::vector<std::string>> item{changes_};
+  Tracked<int32_t> money{changes_};
+  Tracked<int32_t> portal{changes_};
+  Tracked<int32_t> tutorial{changes_};
+  Tracked<int32_t> quest_varo{changes_};
+  Tracked<int32_t> loot_money{changes_};
+  Tracked<int32_t> subject00{changes_};
+  Tracked<int32_t> subject01{changes_};
+  Tracked<int32_t> lvl{changes_};
+  Tracked<int32_t> stats{changes_};
+  Tracked<int32_t> curHealth{changes_};
+  Tracked<int32_t> curMana{changes_};
+  Tracked<int32_t> curExp{changes_};
+  Tracked<int32_t> power{changes_};
+  Tracked<int32_t> agility{changes_};
+  Tracked<int32_t> intellect{changes_};
+  Tracked<int32_t> stamina{changes_};
+  Tracked<int32_t> attack{changes_};
+  Tracked<int32_t> defense{changes_};
+  Tracked<int32_t> health{changes_};
+  Tracked<int32_t> mana{changes_};
+  Tracked<int32_t> exp{changes_};
+  Tracked<int32_t> stat_attack{changes_};
+  Tracked<int32_t> stat_defense{changes_};
+  Tracked<int32_t> stat_health{changes_};
+  Tracked<int32_t> stat_weapon{changes_};
+  Tracked<int32_t> stat_armor{changes_};
+  Tracked<int32_t> stat_equip{changes_};
+  Tracked<std::string> lang{changes_};
+  Tracked<std::string> system_quest{changes_};
+  Tracked<std::string> system_reward{changes_};
+  Tracked<std::string> suit{changes_};
+  Tracked<std::string> rightHand{changes_};
+  Tracked<std::string> leftHand{changes_};
+  Tracked<std::string> helmet{changes_};
+  Tracked<std::string> armor{changes_};
+  Tracked<std::string> leggings{changes_};
+  Tracked<std::string> boots{changes_};
+  Tracked<std::string> bracers{changes_};
+  Tracked<std::string> type_weapon{changes_};
+  Tracked<std::string> type_set{changes_};
+  Tracked<std::string> enemy{changes_};
+  Tracked<std::string> ad_type{changes_};
+  Tracked<bool> anim_play{changes_};
+  Tracked<bool> reward_ad_paid{changes_};
+  Tracked<bool> enemy0_exp_paid{changes_};
+  Tracked<bool> enemy1_exp_paid{changes_};
 
   SaveFile file;
 
-  // Copies the record into `sv` and writes the file (when one is attached).
-  // Only this writes `sv`'s scalars after boot, so while the record matches
-  // what the file was last given, `sv` does too and nothing is copied.
+  Load() = default;
+  // A copy's fields report to the copy.
+  Load(const Load& other) : path(other.path), file(other.file) { copy_fields(other); }
+  Load& operator=(const Load& other);
+
+  // Copies the record into `sv` and writes the file (when one is attached),
+  // once per change. While no field moved it does nothing, but for one look
+  // every kFileCheckFrames whether the file is still ours, so that a file
+  // removed or replaced from outside is written again. `frame` counts frames
+  // of game time.
+  void SaveGame(std::uint64_t frame);
+  // The same, looking at the file now: for the save as the game ends.
   void SaveGame();
   // Copies `sv` into the record; the lists stay in `sv`.
   void LoadGame();
+
+  // Moves with every change of a field: what is set from the record alone
+  // is as set while it stands still.
+  std::uint64_t changes() const { return changes_.count(); }
 
   // From now on every save carries the live `equip` and `item` instead of
   // the lists `sv` was read with.
@@ -126,9 +151,16 @@ struct Load {
   bool lists_shared() const { return lists_shared_; }
 
  private:
+  void copy_fields(const Load& other);
+  void save(bool look_at_file);
   bool matches(const Save& save) const;
+  // A save skipped for want of a change: the sanitizer build proves there was none.
+  void check_skip() const;
 
-  bool lists_shared_ = false;
+  Tracked<bool> lists_shared_{changes_};
+  // The count the record had when `sv` last took it.
+  std::uint64_t saved_at_ = 0;
+  std::uint64_t next_file_check_ = kFileCheckFrames;
 };
 
 // A scalar field of the record; `saved` is its counterpart in the save
@@ -136,7 +168,7 @@ struct Load {
 template <class T>
 struct RecordField {
   std::string_view name;
-  T Load::*field;
+  Tracked<T> Load::*field;
   T Save::*saved;
 };
 

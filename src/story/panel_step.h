@@ -59,7 +59,7 @@ struct PanelBook {
   std::span<const Panel> panels;
   std::span<const Speaker> speakers;
   PanelGrid grid;
-  int32_t state::Load::*checkpoint = nullptr;
+  state::Tracked<int32_t> state::Load::*checkpoint = nullptr;
 };
 
 // What the scene supplies, indexed by panel number; entries it lacks are left alone.

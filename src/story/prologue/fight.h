@@ -23,7 +23,7 @@ struct FightEnemy {
   int32_t damage;
   int32_t exp;
   // Marks the experience paid, once per game, however often the fight is replayed.
-  bool state::Load::*exp_paid;
+  state::Tracked<bool> state::Load::*exp_paid;
   std::string_view next;
   std::string_view strike_clip;
   std::string_view enemy_strike_clip;

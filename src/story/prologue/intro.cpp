@@ -147,7 +147,7 @@ void Intro::start() {
 }
 
 void Intro::update() {
-  load_.SaveGame();
+  load_.SaveGame(context_.engine.frame_count());
   cooldown_block();
   chains_.reload_step({ads::ChainId::prologue});
 }
