@@ -95,8 +95,8 @@ class Dungeon final : public engine::Controller {
   void hide_slot(int slot);
   engine::Node* make_slot_button(int slot, std::string_view name, float size, void (Dungeon::*open)());
   void choose_item();
-  void open_item_like_card(std::string_view backdrop, std::string_view panel, int icon, std::string name,
-                           std::string description);
+  void open_item_like_card(std::string_view backdrop, std::string_view panel, int icon, std::string_view name,
+                           std::string_view description);
 
   game::Context context_;
   state::Load& load_;

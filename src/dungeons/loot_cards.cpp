@@ -36,7 +36,7 @@ void Dungeon::open_coins_card() {
 }
 
 void Dungeon::open_item_like_card(std::string_view backdrop, std::string_view panel, int icon,
-                                  std::string name, std::string description) {
+                                  std::string_view name, std::string_view description) {
   Node* parent = wiring_.canvas[0];
   if (parent == nullptr) return;
   const ItemCardLayout& look = item_card_layout();
@@ -47,9 +47,8 @@ void Dungeon::open_item_like_card(std::string_view backdrop, std::string_view pa
   Node& box = ui::add_picture(*card->panel, look.text_box.name, look.text_box.box,
                               ui::picture_at(wiring_.sprite_item, kTextBoxPicture));
   ui::add_picture(*card->panel, look.icon.name, look.icon.box, ui::picture_at(wiring_.sprite_loot, icon));
-  ui::add_text(*card->panel, look.name.name, look.name.box, look.name_look, std::move(name));
-  ui::add_text(box, look.description.name, look.description.box, look.description_look,
-               std::move(description));
+  ui::add_text(*card->panel, look.name.name, look.name.box, look.name_look, name);
+  ui::add_text(box, look.description.name, look.description.box, look.description_look, description);
   card->backdrop->button->add_listener([this, card] { ui::close(context_.scene, *card); },
                                        qualified("Card_close"));
 }

@@ -34,16 +34,16 @@ Node& add_screen(engine::Scene& scene, std::string name, Vec2 at, std::string_vi
 
 // A button named after the routine it calls.
 Node& add_bound_button(engine::Scene& scene, Node& parent, std::string_view handler, Vec2 at, Vec2 size,
-                       std::string picture) {
-  Node& node = add_button(parent, std::string(handler), at, size, std::move(picture));
+                       std::string_view picture) {
+  Node& node = add_button(parent, std::string(handler), at, size, picture);
   scene.bind(node, "Intro." + std::string(handler));
   return node;
 }
 
 // A button whose label is its own text.
 Node& add_labelled_button(engine::Scene& scene, Node& parent, std::string_view handler, Vec2 at, Vec2 size,
-                          std::string picture, int font_size = 26) {
-  Node& node = add_bound_button(scene, parent, handler, at, size, std::move(picture));
+                          std::string_view picture, int font_size = 26) {
+  Node& node = add_bound_button(scene, parent, handler, at, size, picture);
   node.set_font_size(font_size);
   return node;
 }
@@ -54,8 +54,8 @@ Node& add_tap_button(engine::Scene& scene, Node& screen, std::string_view handle
   return node;
 }
 
-Node& add_unbound_button(Node& parent, std::string name, Vec2 at, Vec2 size, std::string picture) {
-  Node& node = add_button(parent, std::move(name), at, size, std::move(picture));
+Node& add_unbound_button(Node& parent, std::string name, Vec2 at, Vec2 size, std::string_view picture) {
+  Node& node = add_button(parent, std::move(name), at, size, picture);
   node.set_enabled(false);
   return node;
 }

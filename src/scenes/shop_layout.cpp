@@ -39,8 +39,8 @@ constexpr const char* kTabNames[] = {"Shop_weapon", "Shop_armor", "Shop_other"};
 
 // Named for the handler it calls, as scripts press it.
 Node& add_bound_button(engine::Scene& scene, Node& parent, const std::string& handler, Vec2 at, Vec2 size,
-                       std::string picture) {
-  Node& node = add_button(parent, handler, at, size, std::move(picture));
+                       std::string_view picture) {
+  Node& node = add_button(parent, handler, at, size, picture);
   scene.bind(node, "Shop." + handler);
   return node;
 }

@@ -43,7 +43,10 @@ class Tracked {
   explicit Tracked(Changes& changes) : changes_(&changes) {}
   // A field belongs to one record.
   Tracked(const Tracked&) = delete;
-  Tracked& operator=(const Tracked& other) { return *this = other.value_; }
+  Tracked& operator=(const Tracked& other) {
+    if (this != &other) *this = other.value_;
+    return *this;
+  }
 
   Tracked& operator=(const T& value) {
     if (!(value_ == value)) {
