@@ -92,6 +92,24 @@ class Scene {
  private:
   void advance_clip(Node& node, float seconds);
   void fire_due_events(Node& node);
+  // The nodes a clip's tracks move, from its start; every other frame costs nothing.
+  void hold_poses(Node& player, const Clip& clip);
+  void apply_poses(const Node& player);
+  void rest_poses(const Node* player);
+  void rest_node(const Node& node);
+  void hold(const Node& player, Node& node, std::size_t track, bool moves);
+  void rest_destroyed_poses();
+
+  // A node a playing clip moves, or one on it that fades along, and where it rests.
+  struct Posed {
+    const Node* player;
+    Node* node;
+    std::size_t track;
+    bool moves;  // the track's own node; those on it follow it
+    Vec2 position;
+    Color tint;
+  };
+  static void put_back(const Posed& p);
 
   struct DrawingOrder {
     std::vector<const Node*> nodes;
@@ -108,6 +126,7 @@ class Scene {
   std::vector<std::string> bound_names_;
   std::map<std::string, Clip, std::less<>> clips_;
   std::vector<Node*> running_clips_;
+  std::vector<Posed> posed_;
   mutable DrawingOrder drawing_order_;
   std::uint64_t removals_ = 0;
   bool started_ = false;
