@@ -66,7 +66,8 @@ class Scene {
   // Names bound or used by clips that no controller registered.
   std::vector<std::string> unknown_handlers() const;
 
-  // Plays a clip on a node; an event at time 0 fires within this call.
+  // Plays a clip on a node; an event at time 0 fires within this call. The nodes its tracks move are
+  // its own until it ends or another clip takes them over: their position and tint are the clip's.
   void play(Node& node, std::string_view clip_name);
   // Gone at the end of the frame; neither visible nor pressable from now on.
   void destroy(Node& node);
@@ -92,7 +93,8 @@ class Scene {
  private:
   void advance_clip(Node& node, float seconds);
   void fire_due_events(Node& node);
-  // The nodes a clip's tracks move, from its start; every other frame costs nothing.
+  // What a clip's tracks move is held from its start and put back where it rests at its end; a clip
+  // without tracks holds nothing, and a frame without clips does none of this.
   void hold_poses(Node& player, const Clip& clip);
   void apply_poses(const Node& player);
   void rest_poses(const Node* player);
