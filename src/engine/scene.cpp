@@ -1,8 +1,19 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wq::engine {
+namespace {
+
+bool in_destroyed_branch(const Node& node) {
+  for (const Node* n = &node; n != nullptr; n = n->parent()) {
+    if (n->destroyed()) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 Scene::Scene(int index) : index_(index) {}
 
@@ -69,6 +80,8 @@ std::vector<std::string> Scene::unknown_handlers() const {
 void Scene::play(Node& node, std::string_view clip_name) {
   if (std::find(running_clips_.begin(), running_clips_.end(), &node) == running_clips_.end())
     running_clips_.push_back(&node);
+  // What the clip it replaces moved is back where it rests before the new one takes hold of it.
+  rest_poses(&node);
   node.clip_log.emplace_back(clip_name);
   node.clip = ClipState{};
   node.clip.name = std::string(clip_name);
@@ -77,8 +90,67 @@ void Scene::play(Node& node, std::string_view clip_name) {
     node.clip.length = c->length;
     node.clip.fade = c->fade;
     node.clip.fade_seconds = c->fade_seconds;
+    if (!c->tracks.empty()) hold_poses(node, *c);
   }
   fire_due_events(node);
+  apply_poses(node);
+}
+
+void Scene::hold_poses(Node& player, const Clip& clip) {
+  Node* base = player.parent() != nullptr ? player.parent() : &player;
+  for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+    if (Node* target = base->find_path(clip.tracks[i].target)) hold(player, *target, i, true);
+  }
+}
+
+// What is on a moving node moves with it; it only fades along, unless a track of the clip moves it.
+void Scene::hold(const Node& player, Node& node, std::size_t track, bool moves) {
+  const bool held = std::any_of(posed_.begin(), posed_.end(),
+                                [&](const Posed& p) { return p.node == &node && p.player == &player; });
+  if (held && !moves) return;
+  rest_node(node);
+  posed_.push_back({&player, &node, track, moves, node.position, node.tint});
+  for (const auto& child : node.children()) hold(player, *child, track, false);
+}
+
+void Scene::apply_poses(const Node& player) {
+  if (posed_.empty()) return;
+  const Clip* c = player.clip.playing ? clip(player.clip.name) : nullptr;
+  if (c == nullptr) {
+    rest_poses(&player);
+    return;
+  }
+  for (const Posed& p : posed_) {
+    if (p.player != &player || p.track >= c->tracks.size()) continue;
+    const KeyPose pose = pose_at(c->tracks[p.track].poses, player.clip.time);
+    if (p.moves) p.node->set_position(p.position + pose.offset);
+    Color tint = p.tint;
+    tint.a = static_cast<std::uint8_t>(
+        std::lround(static_cast<float>(p.tint.a) * std::clamp(pose.alpha, 0.0F, 1.0F)));
+    p.node->set_tint(tint);
+  }
+}
+
+void Scene::put_back(const Posed& p) {
+  if (p.moves) p.node->set_position(p.position);
+  p.node->set_tint(p.tint);
+}
+
+void Scene::rest_poses(const Node* player) {
+  std::erase_if(posed_, [player](const Posed& p) {
+    if (p.player != player) return false;
+    put_back(p);
+    return true;
+  });
+}
+
+// A node is moved by one clip at a time: the one that takes it over finds it where it rests.
+void Scene::rest_node(const Node& node) {
+  std::erase_if(posed_, [&node](const Posed& p) {
+    if (p.node != &node) return false;
+    put_back(p);
+    return true;
+  });
 }
 
 void Scene::fire_due_events(Node& node) {
@@ -121,13 +193,17 @@ void Scene::update() {
 }
 
 void Scene::advance_clip(Node& node, float seconds) {
-  if (!node.clip.playing || node.destroyed()) return;
-  node.clip.time += seconds;
-  fire_due_events(node);
-  if (node.clip.playing && node.clip.time >= node.clip.length) {
-    node.clip.time = node.clip.length;
-    node.clip.playing = false;
+  if (node.destroyed()) return;
+  if (node.clip.playing) {
+    node.clip.time += seconds;
+    fire_due_events(node);
+    if (node.clip.playing && node.clip.time >= node.clip.length) {
+      node.clip.time = node.clip.length;
+      node.clip.playing = false;
+    }
   }
+  // An ended clip leaves what it moved where it rests.
+  apply_poses(node);
 }
 
 void Scene::advance_clips(float seconds) {
@@ -137,14 +213,17 @@ void Scene::advance_clips(float seconds) {
   std::erase_if(running_clips_, [](const Node* n) { return !n->clip.playing; });
 }
 
-namespace {
-
-bool in_destroyed_branch(const Node& node) {
-  for (const Node* n = &node; n != nullptr; n = n->parent()) {
-    if (n->destroyed()) return true;
-  }
-  return false;
+// A node that goes takes its clip's hold with it; what that clip moved and stays is put back.
+void Scene::rest_destroyed_poses() {
+  std::erase_if(posed_, [](const Posed& p) {
+    const bool node_gone = in_destroyed_branch(*p.node);
+    if (!node_gone && !in_destroyed_branch(*p.player)) return false;
+    if (!node_gone) put_back(p);
+    return true;
+  });
 }
+
+namespace {
 
 void collect(const Node& node, std::vector<const Node*>& out) {
   if (!node.active() || node.destroyed()) return;
@@ -159,6 +238,7 @@ void Scene::apply_destroys() {
   pending_destroys_ = false;
   // The nodes go now: nothing may keep pointing at them.
   std::erase_if(running_clips_, [](const Node* n) { return in_destroyed_branch(*n); });
+  if (!posed_.empty()) rest_destroyed_poses();
   canvas_.remove_destroyed_children();
   overlay_.remove_destroyed_children();
   ++removals_;

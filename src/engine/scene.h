@@ -66,7 +66,8 @@ class Scene {
   // Names bound or used by clips that no controller registered.
   std::vector<std::string> unknown_handlers() const;
 
-  // Plays a clip on a node; an event at time 0 fires within this call.
+  // Plays a clip on a node; an event at time 0 fires within this call. The nodes its tracks move are
+  // its own until it ends or another clip takes them over: their position and tint are the clip's.
   void play(Node& node, std::string_view clip_name);
   // Gone at the end of the frame; neither visible nor pressable from now on.
   void destroy(Node& node);
@@ -92,6 +93,25 @@ class Scene {
  private:
   void advance_clip(Node& node, float seconds);
   void fire_due_events(Node& node);
+  // What a clip's tracks move is held from its start and put back where it rests at its end; a clip
+  // without tracks holds nothing, and a frame without clips does none of this.
+  void hold_poses(Node& player, const Clip& clip);
+  void apply_poses(const Node& player);
+  void rest_poses(const Node* player);
+  void rest_node(const Node& node);
+  void hold(const Node& player, Node& node, std::size_t track, bool moves);
+  void rest_destroyed_poses();
+
+  // A node a playing clip moves, or one on it that fades along, and where it rests.
+  struct Posed {
+    const Node* player;
+    Node* node;
+    std::size_t track;
+    bool moves;  // the track's own node; those on it follow it
+    Vec2 position;
+    Color tint;
+  };
+  static void put_back(const Posed& p);
 
   struct DrawingOrder {
     std::vector<const Node*> nodes;
@@ -108,6 +128,7 @@ class Scene {
   std::vector<std::string> bound_names_;
   std::map<std::string, Clip, std::less<>> clips_;
   std::vector<Node*> running_clips_;
+  std::vector<Posed> posed_;
   mutable DrawingOrder drawing_order_;
   std::uint64_t removals_ = 0;
   bool started_ = false;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "scenes/fight_clips.h"
 #include "scenes/prologue_layout.h"
 #include "story/prologue/intro.h"
 
@@ -16,7 +17,8 @@ void numbered_fades(engine::Scene& scene, std::string_view prefix, int count) {
   for (int n = 0; n < count; ++n) fade(scene, std::string(prefix) + std::to_string(n));
 }
 
-// The fight's clips play on its animation node without a fade; their events drive the fight.
+// The fight's clips play on its animation node without a fade; their events drive the fight, their
+// tracks move the enemy, the hero's blade and his bars.
 void fight_clips(engine::Scene& scene) {
   fade(scene, "Fight0",
        {{0, "Fight.Dung_enter"},
@@ -28,13 +30,18 @@ void fight_clips(engine::Scene& scene) {
   for (int n = 0; n < 2; ++n) {
     const std::string e = "Fight.Enemy" + std::to_string(n);
     const std::string clip = "Enemy" + std::to_string(n);
+    const auto tracks = [enemy = clip + "_start"](std::string_view kind, float length) {
+      return fight_tracks(prologue_motions(), kind, enemy, length);
+    };
     scene.add_clip({clip + "_atk2",
                     0.8F,
                     false,
                     {{0, e + "_false"}, {0.4F, e + "_event"}, {0.8F, e + "_true"}, {0.8F, e + "_end"}},
-                    0});
-    scene.add_clip({clip + "_dmg0", 0.4F, false, {}, 0});
-    scene.add_clip({clip + "_dmg1", 1.0F, false, {{0, e + "_false"}, {1.0F, e + "_true"}}, 0});
+                    0,
+                    tracks("_atk2", 0.8F)});
+    scene.add_clip({clip + "_dmg0", 0.4F, false, {}, 0, tracks("_dmg0", 0.4F)});
+    scene.add_clip(
+        {clip + "_dmg1", 1.0F, false, {{0, e + "_false"}, {1.0F, e + "_true"}}, 0, tracks("_dmg1", 1.0F)});
     std::vector<engine::ClipEvent> win = {{0, e + "_false"}, {1.0F, e + "_passive"}};
     if (n == 0) {
       win.push_back({1.0F, "Fight.Enemy1_active"});
@@ -43,7 +50,7 @@ void fight_clips(engine::Scene& scene) {
       win.push_back({1.0F, "Fight.Close_active"});
       win.push_back({1.0F, "Fight.Close_true"});
     }
-    scene.add_clip({clip + "_win", 1.0F, false, std::move(win), 0});
+    scene.add_clip({clip + "_win", 1.0F, false, std::move(win), 0, tracks("_win", 1.0F)});
   }
 }
 
