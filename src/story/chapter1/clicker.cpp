@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <utility>
 
 #include "story/chapter1/screen_texts.h"
 
@@ -16,14 +15,14 @@ constexpr std::string_view kCloses = "Ch1_Clicker.Clicker_end";
 
 // The window the node's clip has just opened: from the last opening event due to the first closing one
 // after it.
-std::optional<std::pair<float, float>> open_window(const engine::Scene& scene, const engine::Node* node) {
+std::optional<TapWindow> open_window(const engine::Scene& scene, const engine::Node* node) {
   if (node == nullptr || !node->clip.playing) return std::nullopt;
   const engine::Clip* clip = scene.clip(node->clip.name);
   if (clip == nullptr) return std::nullopt;
   std::optional<float> opens;
   for (const engine::ClipEvent& e : clip->events) {
     if (e.handler == kOpens && e.time <= node->clip.time) opens = e.time;
-    if (opens && e.handler == kCloses && e.time > *opens) return std::pair{*opens, e.time};
+    if (opens && e.handler == kCloses && e.time > *opens) return TapWindow{*opens, e.time};
   }
   return std::nullopt;
 }
@@ -60,9 +59,7 @@ void Ch1_Clicker::Clicker_start() {
   game_click_ = true;
   set_tap_enabled(true);
   set_skip_shown(false);
-  span_.reset();
-  if (const auto window = open_window(context_.scene, wiring_.window))
-    span_ = Span{window->first, window->second};
+  window_ = open_window(context_.scene, wiring_.window);
   show_time_left();
 }
 
@@ -117,15 +114,15 @@ void Ch1_Clicker::set_skip_shown(bool shown) {
 
 void Ch1_Clicker::show_time_left() {
   engine::Node* timer = wiring_.timer;
-  if (timer == nullptr || !span_ || wiring_.window == nullptr) return;
-  const float left = (span_->closes - wiring_.window->clip.time) / (span_->closes - span_->opens);
+  if (timer == nullptr || !window_ || wiring_.window == nullptr) return;
+  const float left = (window_->closes - wiring_.window->clip.time) / (window_->closes - window_->opens);
   timer->set_bar_max(1);
   timer->set_bar_value(std::clamp(left, 0.0F, 1.0F));
   timer->set_active(true);
 }
 
 void Ch1_Clicker::hide_timer() {
-  span_.reset();
+  window_.reset();
   if (wiring_.timer != nullptr) wiring_.timer->set_active(false);
 }
 

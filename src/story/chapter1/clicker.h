@@ -23,6 +23,12 @@ struct ClickerWiring {
   engine::Node* timer = nullptr;
 };
 
+// When a tap window opens and closes, on the clock of the clip that does both.
+struct TapWindow {
+  float opens = 0;
+  float closes = 0;
+};
+
 // The stone golem's tap fight. The scene opens and closes the window ("Ch1_Clicker.Clicker_start",
 // "Ch1_Clicker.Clicker_end"); the chapter reads the outcome once and clears it.
 class Ch1_Clicker final : public engine::Controller {
@@ -56,12 +62,8 @@ class Ch1_Clicker final : public engine::Controller {
   int click_ = 0;
   bool game_click_ = false;
   bool result_click_ = false;
-  // When the window opened and when it closes, on its clip's clock; none when no clip opened it.
-  struct Span {
-    float opens = 0;
-    float closes = 0;
-  };
-  std::optional<Span> span_;
+  // None when no clip opened the window.
+  std::optional<TapWindow> window_;
 
   // What the label shows, so that an unchanged frame formats nothing.
   struct Shown {
