@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/kept_aside_notice.h"
 #include "engine/sdl/message_box.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/system_browser.h"
@@ -22,7 +23,8 @@ std::string assets_folder() {
 
 void show_error_box(const std::string& text) { engine::sdl::show_error_box("wq", text); }
 
-// The run's frame, not the engine's alone: the ad network's clock advances there.
+// The run's frame, not the engine's alone: the ad network's clock advances there. A save kept aside is
+// told in a box as well as in the log, for a player who sees no terminal.
 int run_window(scenes::GameRun& run, std::function<bool()> stop_requested) {
   // Only a player at the window follows a link; scripts and tests record it.
   run.browser.set_opener([&run](const std::string& address) {
@@ -30,8 +32,12 @@ int run_window(scenes::GameRun& run, std::function<bool()> stop_requested) {
     if (!engine::sdl::open_in_system_browser(address, &error))
       run.log.error("cannot open " + address + ": " + error);
   });
-  return engine::sdl::run_window(run.engine, [&run](float seconds) { run.frame(seconds); },
-                                 {assets_folder(), true, std::move(stop_requested)});
+  KeptAsideNotice notice;
+  const auto frame = [&run, &notice](float seconds) {
+    run.frame(seconds);
+    if (const auto text = notice.due(run.load.file)) engine::sdl::show_notice_box("wq", *text);
+  };
+  return engine::sdl::run_window(run.engine, frame, {assets_folder(), true, std::move(stop_requested)});
 }
 
 std::function<bool(const engine::Scene&, const std::string&, std::string*)> screenshot_function() {

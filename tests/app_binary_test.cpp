@@ -2,14 +2,18 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "temp_dir.h"
@@ -90,6 +94,27 @@ TEST_F(AppBinary, CommandLineMistakesShowTheUsage) {
     EXPECT_EQ(r.status, c.status) << c.arguments << ": " << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << ": " << r.output;
   }
+}
+
+// Each command the README's list of driver commands names, as it writes it, is in the help.
+TEST_F(AppBinary, TheHelpNamesEveryDriverCommandOfTheReadme) {
+  const auto r = run("--help");
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::string help = r.output;
+  std::replace(help.begin(), help.end(), '\n', ' ');
+  std::istringstream readme(read_file(WQ_TEST_DIR "/../README.md"));
+  const std::regex command("`([a-z]+[^`]*)`");
+  std::vector<std::string> commands = {"ads delay S"};
+  for (std::string line; std::getline(readme, line);) {
+    // The list's entries: "  - `frames N`, `seconds S`: ..."
+    if (line.rfind("  - `", 0) != 0) continue;
+    const std::string head = line.substr(0, line.find("`:") + 1);
+    for (std::sregex_iterator m(head.begin(), head.end(), command), end; m != end; ++m)
+      commands.push_back((*m)[1]);
+  }
+  EXPECT_GE(commands.size(), 12U) << "the README's list was not found";
+  for (const std::string& c : commands)
+    EXPECT_NE(help.find(c), std::string::npos) << c << " in\n" << r.output;
 }
 
 TEST_F(AppBinary, OneGamePerDataFolderWhateverBecomesOfItsLockFile) {

@@ -87,6 +87,33 @@ TEST(Chapter1TapFight, TheWindowOpensAndClosesWithThePanelsClip) {
   }
 }
 
+// The bar under the count shows the share of the window left, by the clip that opens and closes it,
+// and only while it is open; then the one button shows the cue that it leads on.
+TEST(Chapter1TapFight, TheTimeLeftEmptiesWithThePanelsClip) {
+  ChapterGame game(gate_save());
+  const engine::Node& panel = *game.scene().canvas().find("ch1_event_7");
+  const engine::Node& timer = *panel.find("tap_time");
+  const engine::Node& cue = *panel.find_path("Handler_event7/cue");
+  game.call("Event7");
+  struct Step {
+    int frames;
+    bool open;
+  };
+  for (const Step& s : {Step{29, false}, Step{60, true}, Step{150, true}, Step{90, true}, Step{30, false}}) {
+    game.play("frames " + std::to_string(s.frames));
+    const float clip = panel.clip.time;
+    SCOPED_TRACE(clip);
+    EXPECT_EQ(timer.visible(), s.open);
+    EXPECT_EQ(cue.visible(), !s.open && clip > 5);
+    // Drawn from the frame before, so at most a frame's share behind the clip.
+    if (s.open) {
+      EXPECT_NEAR(timer.bar->value(), (5.5F - clip) / 5, 0.01F);
+    }
+  }
+  game.press("Handler_event7");
+  EXPECT_FALSE(timer.visible());
+}
+
 // The flag is read once: a second continue after one won window tells the loss.
 TEST(Chapter1TapFight, TheOutcomeIsReadOnce) {
   ChapterGame game(gate_save());
@@ -119,11 +146,13 @@ TEST_F(RewardOverlay, TellsTheRewardsOverTheBossPanel) {
                            "Sal de la mazmorra."}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   }
-  // The panel under the overlay takes no taps.
+  // The panel under the overlay takes no taps, and shows no cue that it would.
   EXPECT_FALSE(game.scene().canvas().find_path("ch1_story_13/Story13")->button->interactable());
+  EXPECT_FALSE(game.scene().canvas().find_path("ch1_story_13/Story13/cue")->visible());
   game.press("Insert31");
   EXPECT_EQ(game.camera(), (Camera{64000, -10000}));
   EXPECT_TRUE(game.scene().canvas().find_path("ch1_story_13/Story13")->button->interactable());
+  EXPECT_TRUE(game.scene().canvas().find_path("ch1_story_13/Story13/cue")->visible());
   EXPECT_FALSE(game.scene().canvas().find_path("ch1_story_13/reward")->active());
 }
 

@@ -46,6 +46,35 @@ TEST(EngineNode, HidingAParentHidesItsSubtree) {
   EXPECT_TRUE(label.active());
 }
 
+// A cue is shown exactly while its button takes presses, whichever was set first; other children
+// of the button stay as they are.
+TEST(EngineNode, ACueShowsOnlyWhileItsButtonIsEnabled) {
+  Node root("canvas");
+  Node& button = root.add_child("button");
+  button.button.emplace();
+  Node& caption = button.add_child("caption");
+  Node& cue = button.add_child("cue");
+  cue.set_cue();
+  EXPECT_TRUE(cue.visible());
+  button.set_enabled(false);
+  EXPECT_FALSE(cue.visible());
+  EXPECT_TRUE(caption.visible());
+  button.set_enabled(true);
+  EXPECT_TRUE(cue.visible());
+
+  button.set_enabled(false);
+  Node& late = button.add_child("late");
+  late.set_cue();
+  EXPECT_FALSE(late.visible()) << "made a cue of a disabled button";
+  button.set_enabled(true);
+  EXPECT_TRUE(late.visible());
+
+  // Without a button above it there is nothing to wait for.
+  Node& plain = root.add_child("plain").add_child("cue");
+  plain.set_cue();
+  EXPECT_TRUE(plain.visible());
+}
+
 TEST(EngineNode, PositionIsTheCentreOffsetFromTheParentsCentre) {
   Node root("canvas");
   Node& panel = root.add_child("panel");

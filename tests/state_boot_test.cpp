@@ -144,6 +144,8 @@ TEST_F(StateBoot, RepairedFileIsKeptAndTheRepairsLogged) {
     // What changed names its key; 3.0 for 3 changes nothing.
     EXPECT_EQ(boot_log.contains(std::string("\"") + c.key + "\""), c.copied || c.value == nullptr);
     EXPECT_EQ(disk.files[kName], text);  // boot itself never writes the save
+    // The player is told what the log says, and only when a copy was kept.
+    EXPECT_EQ(record.file.kept_aside(), c.copied ? boot_log.entries().back().text : "");
     if (c.copied) {
       EXPECT_EQ(disk.files["WQ7716.json.bad"], text);
       EXPECT_TRUE(boot_log.contains("kept as it was in memory/WQ7716.json.bad"));
@@ -170,6 +172,7 @@ TEST_F(StateBoot, ARepairWithNoRoomForTheCopyLeavesTheFileAsItWas) {
   EXPECT_EQ(storage.files.at(kName), text);
   EXPECT_EQ(storage.files.size(), 1u);
   EXPECT_TRUE(log.contains("without saving"));
+  EXPECT_EQ(load.file.kept_aside(), "") << "nothing was kept";
 }
 
 TEST_F(StateBoot, UnreadableFileIsKeptAsideAndANewGameStarts) {
@@ -196,6 +199,7 @@ TEST_F(StateBoot, UnreadableFileIsKeptAsideAndANewGameStarts) {
     ASSERT_EQ(boot_log.entries().size(), 1u) << shown;
     EXPECT_EQ(boot_log.entries()[0].level, engine::Log::Level::error);
     EXPECT_TRUE(boot_log.contains("memory/WQ7716.json.bad")) << boot_log.entries()[0].text;
+    EXPECT_EQ(record.file.kept_aside(), boot_log.entries()[0].text);
     EXPECT_EQ(record.lvl, 1) << shown;
     EXPECT_EQ(record.sv, Save{}) << shown;
 
@@ -257,6 +261,7 @@ TEST_F(StateBoot, BadFileThatCannotBeMovedIsNeverOverwritten) {
   load.SaveGame();
   EXPECT_EQ(storage.files.at(kName), "{\"money\":");
   EXPECT_TRUE(log.contains("without saving"));
+  EXPECT_EQ(load.file.kept_aside(), "") << "nothing was kept";
 }
 
 }  // namespace

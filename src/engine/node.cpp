@@ -120,6 +120,14 @@ void Node::set_enabled(bool enabled) {
   if (!button || button->interactable_ == enabled) return;
   button->interactable_ = enabled;
   changed();
+  for (const auto& c : children_) {
+    if (c->cue_) c->set_active(enabled);
+  }
+}
+
+void Node::set_cue() {
+  cue_ = true;
+  set_active(parent_ == nullptr || !parent_->button || parent_->button->interactable_);
 }
 
 void Node::set_active(bool active) {

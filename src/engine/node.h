@@ -140,8 +140,12 @@ class Node {
   void set_bar_value(float value);
   void set_bar_fill(Color fill);
   void set_input_text(std::string_view to);
-  // A node without a button part has nothing to enable.
+  // A node without a button part has nothing to enable. Its cues show while it is enabled.
   void set_enabled(bool enabled);
+  // Makes this node a cue of its parent button, a mark that a tap there leads on: shown only while
+  // the button takes presses, so it never promises a tap that does nothing.
+  void set_cue();
+  bool cue() const { return cue_; }
 
   // Its handlers and listeners are not drawn; whether it is enabled is (set_enabled).
   std::optional<ButtonPart> button;
@@ -189,6 +193,7 @@ class Node {
   std::vector<std::unique_ptr<Node>> children_;
   bool active_ = true;
   bool destroyed_ = false;
+  bool cue_ = false;
   Vec2 position_;
   Vec2 size_;
   std::optional<std::string> picture_;

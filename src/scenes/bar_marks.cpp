@@ -16,6 +16,7 @@ constexpr BarLook kLooks[] = {
     {{220, 60, 60, 255}, "bar_icon_health"},
     {{70, 110, 230, 255}, "bar_icon_mana"},
     {{230, 200, 60, 255}, "bar_icon_exp"},
+    {{79, 176, 168, 255}, "bar_icon_time"},
 };
 
 // The icon stands left of the bar, a little taller than it and never under 18 units.

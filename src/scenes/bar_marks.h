@@ -7,7 +7,7 @@
 
 namespace wq::scenes {
 
-enum class BarKind { health, mana, exp };
+enum class BarKind { health, mana, exp, time };
 
 // Colours the bar's fill and adds the icon and the frame as its children.
 void mark_bar(engine::Node& bar, BarKind kind);

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "scenes/bar_marks.h"
+#include "scenes/cue_marks.h"
 #include "scenes/dialogue_layout.h"
 #include "scenes/layout_parts.h"
 #include "story/chapter1/lines.h"
@@ -34,9 +36,6 @@ constexpr const char* kEvent3Choices[] = {"Event4", "Event4", "Story10"};
 // The panels where the hero dies, each with one revival button.
 constexpr int kDeathPanels[] = {1, 4, 6};
 
-constexpr Vec2 kNextHintAt{590, -320};
-constexpr Vec2 kNextHintSize{60, 60};
-
 constexpr Vec2 kChoiceSize{520, 64};
 constexpr float kFirstChoiceY = -110;
 constexpr float kChoiceStep = -80;
@@ -62,7 +61,7 @@ Node& add_screen(Scene& scene, std::string name, Vec2 at, const std::string& pic
   return screen;
 }
 
-// A tap anywhere on the screen; added first, so every other button of the screen lies above it.
+// A tap anywhere on the screen; added before the screen's other buttons, so they all lie above it.
 Node& add_tap(Scene& scene, Node& screen, const std::string& handler) {
   Node& tap = add(screen, handler, {0, 0}, kScreenSize);
   tap.button.emplace();
@@ -83,8 +82,7 @@ void build_pages(Scene& scene, const Chapter1Sprites& sprites, ch1::Chapter1Wiri
   for (int n = 0; n < ch1::kPages; ++n) {
     Node& page = add_screen(scene, "ch1_page_" + std::to_string(n), ch1::page_position(n),
                             sprites.pages[static_cast<std::size_t>(n)]);
-    add_tap(scene, page, kPageLeadsTo[n]);
-    add(page, "next_hint", kNextHintAt, kNextHintSize).set_picture(sprites.next_hint);
+    add_next_cue(add_tap(scene, page, kPageLeadsTo[n]), kScreenCueAt);
     w.fade_insert.push_back(&page);
   }
 }
@@ -95,7 +93,6 @@ void build_story_panels(Scene& scene, const Chapter1Sprites& sprites, Chapter1Sc
     const Vec2 at{0, kRowY - 1000.0F * static_cast<float>(n)};
     Node& panel =
         add_screen(scene, "ch1_story_" + std::to_string(n), at, sprites.panels[static_cast<std::size_t>(n)]);
-    Node& tap = add_tap(scene, panel, "Story" + std::to_string(n));
     add(panel, "dialog_box", kDialogue.box_at, kDialogue.box_size).set_picture(sprites.dialog_box);
     w.nameStory.push_back(&add_label(panel, "name", kDialogue.name_at, kDialogue.name_size,
                                      kDialogue.name_font, engine::Align::left));
@@ -103,6 +100,9 @@ void build_story_panels(Scene& scene, const Chapter1Sprites& sprites, Chapter1Sc
                            engine::Align::left);
     line.set_text_valign(engine::VAlign::top);
     w.dialogStory.push_back(&line);
+    // After the box, so that its cue is drawn on it.
+    Node& tap = add_tap(scene, panel, "Story" + std::to_string(n));
+    add_next_cue(tap, kDialogue.cue_at);
     w.fade_story.push_back(&panel);
     if (n == 13) out.reward.next = &tap;
     if (n == 21) out.exit.next = &tap;
@@ -144,11 +144,18 @@ void build_stat_panel(Scene& scene, Node& panel, const Chapter1Sprites& sprites,
 void build_tap_panel(Scene& scene, Node& panel, const Chapter1Sprites& sprites, ch1::ClickerWiring& c) {
   // Beside the golem, so the count never covers its head.
   c.text_click = &add_label(panel, "text_click", {-430, 230}, {340, 120}, 40);
+  // Under the count, emptying as the panel's clip runs the window out.
+  Node& timer = add(panel, "tap_time", {-410, 150}, {280, 22});
+  mark_bar(timer, BarKind::time);
+  c.timer = &timer;
+  c.window = &panel;
   Node& core = add_button(panel, "Clicker", {0, 20}, {300, 300}, sprites.golem_core);
   scene.bind(core, "Ch1_Clicker.Clicker");
   c.button_click = &core;
   Node& skip = add_button(panel, "Handler_event7", {0, -270}, {300, 64}, sprites.continue_button);
   scene.bind(skip, "Chapter1.Handler_event7");
+  // Its only caption is the cue that it leads on.
+  add_centred_cue(skip);
   c.skip = &skip;
 }
 

@@ -18,7 +18,6 @@ struct Chapter1Sprites {
   std::vector<std::string> panels;  // by story panel number
   std::vector<std::string> events;  // by event panel number
   std::string dialog_box;
-  std::string next_hint;
   std::string choice_button;
   std::string revive_button;
   std::string reset_button;

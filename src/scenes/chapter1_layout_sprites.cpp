@@ -10,7 +10,6 @@ Chapter1Sprites chapter1_sprites() {
   s.panels = numbered("ch1_story_{:02}", 22);
   s.events = numbered("ch1_event_{}", story::chapter1::kEvents);
   s.dialog_box = "ch1_dialog_box";
-  s.next_hint = "ch1_next";
   s.choice_button = "ch1_choice_button";
   s.revive_button = "ch1_revive_button";
   s.reset_button = "ch1_reset_button";

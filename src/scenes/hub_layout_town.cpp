@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "scenes/cue_marks.h"
 #include "scenes/dialogue_layout.h"
 #include "scenes/hub_layout.h"
 #include "scenes/layout_parts.h"
@@ -82,6 +83,7 @@ void build_locations(engine::Scene& scene, const HubSprites& sprites, HubScreens
     Node& dialogue = add_button(screen, fmt::format("Location{}", i), kDialogue.box_at, kDialogue.box_size,
                                 sprites.dialogue);
     scene.bind(dialogue, fmt::format("Game.Location{}", i));
+    add_next_cue(dialogue, kDialogue.cue_at);
     w.nameLocation[index] = &add_label(screen, "speaker", kDialogue.name_at, kDialogue.name_size,
                                        kDialogue.name_font, engine::Align::left);
     Node& line = add_label(screen, "line", kDialogue.line_at, kDialogue.line_size, kDialogue.line_font,

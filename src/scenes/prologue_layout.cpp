@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenes/bar_marks.h"
+#include "scenes/cue_marks.h"
 #include "scenes/dialogue_layout.h"
 #include "scenes/layout_parts.h"
 #include "story/prologue/intro.h"
@@ -78,7 +79,6 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
     Node& panel = add_screen(scene, "intro" + std::to_string(n), {0, -1000.0F * static_cast<float>(n)},
                              sprites.panels[static_cast<std::size_t>(n)]);
     w.fade_intro.push_back(&panel);
-    Node& tap = add_tap_button(scene, panel, id);
     add(panel, "dialog_box", kDialogue.box_at, kDialogue.box_size).set_picture(sprites.dialog_box);
     w.nameIntro.push_back(&add_label(panel, "name", kDialogue.name_at, kDialogue.name_size,
                                      kDialogue.name_font, engine::Align::left));
@@ -86,6 +86,9 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
                            engine::Align::left);
     line.set_text_valign(engine::VAlign::top);
     w.dialogIntro.push_back(&line);
+    // After the box, so that its cue is drawn on it; the offer buttons still lie above the tap.
+    Node& tap = add_tap_button(scene, panel, id);
+    add_next_cue(tap, kDialogue.cue_at);
     if (n < 73 || n > 75) continue;
     Nodes& row = *offers[static_cast<std::size_t>(n - 73)];
     row.push_back(&tap);
@@ -93,6 +96,7 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
     if (n == 73) {
       Node& offer = add_bound_button(scene, panel, "Action1", kOfferAt[1], kOfferSize, sprites.offers[0]);
       offer.set_enabled(false);
+      add_cue_ring(offer);
       row.push_back(&offer);
       continue;
     }
@@ -103,6 +107,7 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
     Node& on = add_bound_button(scene, panel, n == 74 ? "Action4" : "Fight", kOfferAt[2], kOfferSize,
                                 sprites.offers[static_cast<std::size_t>(n - 73)]);
     on.set_enabled(false);
+    add_cue_ring(on);
     row.push_back(&on);
   }
 }
@@ -122,7 +127,7 @@ void build_pages(engine::Scene& scene, const PrologueSprites& sprites, prologue:
     Node& page =
         add_screen(scene, "insert" + std::to_string(k), at, sprites.pages[static_cast<std::size_t>(k)]);
     w.move_insert.push_back(&page);
-    add_tap_button(scene, page, page_target(k));
+    add_next_cue(add_tap_button(scene, page, page_target(k)), kScreenCueAt);
   }
 }
 
@@ -152,7 +157,7 @@ void build_events(engine::Scene& scene, const PrologueSprites& sprites, prologue
                              sprites.events[static_cast<std::size_t>(n)]);
     w.fade_event.push_back(&panel);
     for (const EventTarget& t : picture_events()) {
-      if (t.event == n) add_tap_button(scene, panel, t.target);
+      if (t.event == n) add_next_cue(add_tap_button(scene, panel, t.target), kScreenCueAt);
     }
     for (const EventButtons& e : event_buttons()) {
       if (e.event != n) continue;

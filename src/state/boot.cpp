@@ -23,12 +23,13 @@ void set_defaults(Load& load) {
 
 // Moves an unreadable file out of the way under the first free ".bad" name,
 // so that a player's progress is never overwritten by a new game unseen.
-bool keep_aside(engine::Storage& storage, engine::Log& log, const std::string& reason) {
+bool keep_aside(engine::Storage& storage, engine::Log& log, const std::string& reason, SaveFile& file) {
   const std::string target = free_bad_name(storage);
   const std::string what =
       "save file " + storage.full_path(kSaveFileName) + " is not a save record (" + reason + ")";
   if (storage.rename(kSaveFileName, target)) {
-    log.error(what + "; kept as " + storage.full_path(target) + ", starting a new game");
+    file.set_kept_aside(what + "; kept as " + storage.full_path(target) + ", starting a new game");
+    log.error(file.kept_aside());
     return true;
   }
   log.error(what + "; could not keep it aside, so this game plays without saving");
@@ -55,7 +56,7 @@ int boot(Load& load, engine::Storage& storage, engine::Log& log) {
   }
   if (!save) {
     // A file we could not move must not be overwritten by the new game.
-    if (!keep_aside(storage, log, notes.refusal)) load.file = SaveFile();
+    if (!keep_aside(storage, log, notes.refusal, load.file)) load.file = SaveFile();
     return kPrologueScene;
   }
   if (!notes.missing.empty()) log.info("save file: " + notes.missing);

@@ -70,9 +70,9 @@ void SaveFile::keep_copy() {
       "save file " + storage_->full_path(kSaveFileName) + " held values the game cannot use";
   if (storage_->write_atomic(target, *on_disk_)) {
     copied_ = true;
-    if (log_ != nullptr)
-      log_->error(what + "; kept as it was in " + storage_->full_path(target) +
-                  ", the game plays on with them mended");
+    kept_aside_ =
+        what + "; kept as it was in " + storage_->full_path(target) + ", the game plays on with them mended";
+    if (log_ != nullptr) log_->error(kept_aside_);
     return;
   }
   if (log_ != nullptr) log_->error(what + "; no copy of it could be kept, so this game plays without saving");

@@ -48,6 +48,10 @@ class SaveFile {
   // ".bad" name before a repaired record replaces it; once a run. When no copy
   // can be made the game plays on without saving, so the file stays as it is.
   void keep_copy();
+  // What was said when this run kept the player's file aside under a ".bad" name, unreadable or before
+  // a repair, so the window can tell the player too; empty while nothing is kept.
+  const std::string& kept_aside() const { return kept_aside_; }
+  void set_kept_aside(std::string what) { kept_aside_ = std::move(what); }
 
  private:
   engine::Storage* storage_ = nullptr;
@@ -57,6 +61,7 @@ class SaveFile {
   std::optional<Save> written_;
   bool failing_ = false;
   bool copied_ = false;
+  std::string kept_aside_;
 };
 
 // How often an unchanged record looks whether the file is still the one

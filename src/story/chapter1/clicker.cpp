@@ -2,11 +2,34 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/handler_table.h"
 #include "story/chapter1/screen_texts.h"
 #include "ui/node_parts.h"
 
 namespace wq::story::chapter1 {
+namespace {
+
+constexpr std::string_view kOpens = "Ch1_Clicker.Clicker_start";
+constexpr std::string_view kCloses = "Ch1_Clicker.Clicker_end";
+
+// The window the node's clip has just opened: from the last opening event due to the first closing one
+// after it.
+std::optional<TapWindow> open_window(const engine::Scene& scene, const engine::Node* node) {
+  if (node == nullptr || !node->clip.playing) return std::nullopt;
+  const engine::Clip* clip = scene.clip(node->clip.name);
+  if (clip == nullptr) return std::nullopt;
+  std::optional<float> opens;
+  for (const engine::ClipEvent& e : clip->events) {
+    if (e.handler == kOpens && e.time <= node->clip.time) opens = e.time;
+    if (opens && e.handler == kCloses && e.time > *opens) return TapWindow{*opens, e.time};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 Ch1_Clicker::Ch1_Clicker(const game::Context& context, ClickerWiring wiring)
     : Controller("Ch1_Clicker"), context_(context), wiring_(wiring) {
@@ -26,6 +49,7 @@ void Ch1_Clicker::start() {
   set_tap_enabled(false);
   click_ = 0;
   set_skip_shown(false);
+  hide_timer();
   ui::add_listener(
       wiring_.skip, [this] { Clicker_restart(); }, "Ch1_Clicker.Clicker_restart");
 }
@@ -38,6 +62,8 @@ void Ch1_Clicker::Clicker_start() {
   game_click_ = true;
   set_tap_enabled(true);
   set_skip_shown(false);
+  window_ = open_window(context_.scene, wiring_.window);
+  show_time_left();
 }
 
 void Ch1_Clicker::Clicker_end() {
@@ -45,6 +71,7 @@ void Ch1_Clicker::Clicker_end() {
   result_click_ = click_ >= kTapsToWin;
   set_tap_enabled(false);
   set_skip_shown(true);
+  hide_timer();
 }
 
 void Ch1_Clicker::Clicker_restart() {
@@ -52,6 +79,7 @@ void Ch1_Clicker::Clicker_restart() {
   set_tap_enabled(false);
   click_ = 0;
   set_skip_shown(false);
+  hide_timer();
 }
 
 bool Ch1_Clicker::take_result() {
@@ -61,6 +89,7 @@ bool Ch1_Clicker::take_result() {
 }
 
 void Ch1_Clicker::update() {
+  if (game_click_) show_time_left();
   engine::Node* label = wiring_.text_click;
   if (label == nullptr) return;
   const std::string& lang = context_.load.lang;
@@ -78,5 +107,19 @@ void Ch1_Clicker::update() {
 void Ch1_Clicker::set_tap_enabled(bool enabled) { ui::set_enabled(wiring_.button_click, enabled); }
 
 void Ch1_Clicker::set_skip_shown(bool shown) { ui::set_shown(wiring_.skip, shown); }
+
+void Ch1_Clicker::show_time_left() {
+  engine::Node* timer = wiring_.timer;
+  if (timer == nullptr || !window_ || wiring_.window == nullptr) return;
+  const float left = (window_->closes - wiring_.window->clip.time) / (window_->closes - window_->opens);
+  timer->set_bar_max(1);
+  timer->set_bar_value(std::clamp(left, 0.0F, 1.0F));
+  timer->set_active(true);
+}
+
+void Ch1_Clicker::hide_timer() {
+  window_.reset();
+  if (wiring_.timer != nullptr) wiring_.timer->set_active(false);
+}
 
 }  // namespace wq::story::chapter1

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/controller.h"
@@ -12,11 +13,20 @@ namespace wq::story::chapter1 {
 inline constexpr int kTapsToWin = 20;
 
 // What the scene hands the tap game: the tap button, the continue button shown once the window has
-// closed (its own button), and the label that counts and then tells the outcome.
+// closed (its own button), the label that counts and then tells the outcome, the node whose clip opens
+// and closes the window, and the bar that empties over the window as that clip plays.
 struct ClickerWiring {
   engine::Node* button_click = nullptr;
   engine::Node* skip = nullptr;
   engine::Node* text_click = nullptr;
+  engine::Node* window = nullptr;
+  engine::Node* timer = nullptr;
+};
+
+// When a tap window opens and closes, on the clock of the clip that does both.
+struct TapWindow {
+  float opens = 0;
+  float closes = 0;
 };
 
 // The stone golem's tap fight. The scene opens and closes the window ("Ch1_Clicker.Clicker_start",
@@ -43,12 +53,17 @@ class Ch1_Clicker final : public engine::Controller {
  private:
   void set_tap_enabled(bool enabled);
   void set_skip_shown(bool shown);
+  // The share of the window still to run, by the window node's clip.
+  void show_time_left();
+  void hide_timer();
 
   game::Context context_;
   ClickerWiring wiring_;
   int click_ = 0;
   bool game_click_ = false;
   bool result_click_ = false;
+  // None when no clip opened the window.
+  std::optional<TapWindow> window_;
 
   // What the label shows, so that an unchanged frame formats nothing.
   struct Shown {
