@@ -178,9 +178,8 @@ std::function<void()> window_frame() {
   auto changes = std::make_shared<engine::ViewChanges>();
   return [game, screen, changes] {
     game->run->frame();
-    if (!changes->update(game->scene())) return;
-    screen->drawer->draw(game->scene());
-    SDL_RenderPresent(screen->renderer.get());
+    if (changes->update(game->scene()) && screen->drawer->draw_changes(game->scene()))
+      SDL_RenderPresent(screen->renderer.get());
   };
 }
 
@@ -193,9 +192,8 @@ std::function<void()> window_fade() {
   return [game, screen, changes] {
     if (game->scene().running_clips().empty()) game->scene().call_handler("Game.Map0");
     game->run->frame();
-    if (!changes->update(game->scene())) return;
-    screen->drawer->draw(game->scene());
-    SDL_RenderPresent(screen->renderer.get());
+    if (changes->update(game->scene()) && screen->drawer->draw_changes(game->scene()))
+      SDL_RenderPresent(screen->renderer.get());
   };
 }
 

@@ -106,8 +106,9 @@ PictureCache::Entry PictureCache::make(const std::string& name, const SpriteSour
   }
   // A PNG is drawn at whatever size its box is; smooth scaling reads better.
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-  entry.picture = {entry.texture.get(), static_cast<float>(surface->w), static_cast<float>(surface->h),
-                   opaque};
+  entry.picture = {
+      entry.texture.get(), static_cast<float>(surface->w), static_cast<float>(surface->h), opaque, surface->w,
+      surface->h};
   entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
   return entry;
 }

@@ -21,6 +21,9 @@ struct Picture {
   float h = 0;
   // No see-through pixel: kept without alpha, so it is copied, or blended by its alpha alone.
   bool opaque = false;
+  // The texture's own size, in pixels.
+  int px_w = 0;
+  int px_h = 0;
 };
 
 // Sprites by name, each rasterised once per size it is drawn at and kept as a texture. Past the

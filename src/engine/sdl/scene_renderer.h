@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/scene.h"
+#include "engine/sdl/damage.h"
 #include "engine/sdl/font_set.h"
 #include "engine/sdl/picture_cache.h"
 #include "engine/sdl/placeholder.h"
@@ -49,6 +52,22 @@ struct DrawnText {
   bool clipped = false;  // too large for its box even shrunk, so cut off at it
 };
 
+// Whether a node's box has an area and some of it in the view: its picture, bar or input are drawn.
+bool shows_box(const ViewRect& box);
+
+// What a node drew at a renderer's last draw, and where.
+struct DrawnNode {
+  const Node* node = nullptr;
+  const Node* root = nullptr;
+  std::uint64_t serial = 0;
+  std::uint64_t revision = 0;
+  ViewRect box;
+  float fade = 1;   // of the panels it is on, and its own
+  PixelBox bounds;  // empty: it draws nothing
+  // Drawn resampled to another size, so a part of it drawn again would not match the rest.
+  bool scaled = false;
+};
+
 // Draws a scene's view at the 1280 x 720 logical size into a renderer, the
 // window's and the offscreen one's alike.
 class SceneRenderer {
@@ -67,6 +86,14 @@ class SceneRenderer {
   void clear();
   // The whole target: cleared, then the view.
   void draw(const Scene& scene);
+  // How draw_changes draws a change: only the parts of the view that changed, into a target that
+  // still holds this renderer's last draw, or the whole view into one that does not.
+  enum class Repaint { changed_parts, whole };
+  // Draws the view when it changed since the last draw; all of it when the scene, its camera or the
+  // output's scale moved. False when nothing in view changed, so nothing was drawn.
+  bool draw_changes(const Scene& scene, Repaint repaint = Repaint::changed_parts);
+  // The target no longer holds the last draw: the next draw_changes draws all of it.
+  void forget() { recorded_ = false; }
   // Where drawing lays out the node's text; none for a node without text or with nothing to draw.
   std::optional<DrawnText> text_bounds(const Scene& scene, const Node& node);
 
@@ -77,7 +104,24 @@ class SceneRenderer {
     SDL_FRect dst;
   };
 
-  void draw_node(const Node& node, const ViewRect& box);
+  using Drawn = DrawnNode;
+  struct Up {
+    const Node* node;
+    Vec2 world;
+    float fade;
+  };
+
+  // Lists what each node of the view draws, and with `damage`, adds where that differs from the last list.
+  void record(const Scene& scene, Damage* damage);
+  const Drawn* match(const Drawn& now, std::size_t at, std::ptrdiff_t& last);
+  void measure(Drawn& drawn);
+  // Grows the damage over every resampled node it cuts into.
+  void take_in_scaled();
+  void paint_whole();
+  void paint(const PixelBox& box);
+  static Look look_of(const Node& node, float fade);
+
+  void draw_node(const Node& node, const ViewRect& box, float fade);
   // The caption is the node's own text colour, if it has a text.
   void draw_picture(const std::string& name, const ViewRect& box, const Look& look,
                     std::optional<Color> caption);
@@ -98,6 +142,20 @@ class SceneRenderer {
   void unclip();
 
   SDL_Renderer* renderer_;
+  // Drawing is kept inside it while parts of the view are drawn again.
+  std::optional<SDL_Rect> base_clip_;
+  std::vector<Drawn> drawn_;
+  bool recorded_ = false;
+  const Scene* recorded_scene_ = nullptr;
+  int recorded_index_ = -1;
+  Vec2 recorded_camera_;
+  float recorded_scale_ = 0;
+  // Scratch kept between draws so that drawing allocates nothing once warm.
+  std::vector<Drawn> now_;
+  std::vector<Up> up_;
+  std::vector<char> matched_;
+  std::vector<std::pair<const Node*, std::size_t>> by_node_;
+  Damage damage_;
   FontSet fonts_;
   TextCache texts_;
   PictureCache pictures_;

@@ -12,6 +12,7 @@
 #include "engine/sdl/press.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_context.h"
+#include "engine/sdl/window_canvas.h"
 #include "engine/view_changes.h"
 
 namespace wq::engine::sdl {
@@ -192,6 +193,7 @@ int run_window(Engine& engine, const FrameStep& frame, const WindowOptions& opti
   SDL_RenderSetLogicalSize(renderer.get(), static_cast<int>(kViewWidth), static_cast<int>(kViewHeight));
   SceneRenderer drawer(renderer.get(), options.assets_dir);
   if (!drawer.error().empty()) return failed(drawer.error());
+  WindowCanvas canvas(renderer.get(), drawer, frame_store_for(renderer.get()));
 
   engine.ensure_started();
   const auto ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -230,18 +232,13 @@ int run_window(Engine& engine, const FrameStep& frame, const WindowOptions& opti
     last = now;
     if (!engine.error().empty()) return failed(engine.error());
 
+    // Drawn only when something may have changed, and then only where it did.
     const Scene* scene = engine.scene();
-    if (scene != drawn_scene) redraw = true;
-    if (scene != nullptr && changes.update(*scene)) redraw = true;
-    if (!redraw) continue;
+    const bool changed = scene != nullptr && changes.update(*scene);
+    if (!redraw && !changed && scene == drawn_scene) continue;
+    canvas.show(scene, redraw || scene != drawn_scene);
     redraw = false;
     drawn_scene = scene;
-    if (scene != nullptr) {
-      drawer.draw(*scene);
-    } else {
-      drawer.clear();
-    }
-    SDL_RenderPresent(renderer.get());
   }
 }
 

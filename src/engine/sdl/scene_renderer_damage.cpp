@@ -1,0 +1,205 @@
+// What the renderer drew last, and drawing again only where that changed.
+
+#include <algorithm>
+
+#include "engine/sdl/scene_renderer.h"
+
+namespace wq::engine::sdl {
+namespace {
+
+bool same_node(const DrawnNode& a, const DrawnNode& b) {
+  return a.node == b.node && a.root == b.root && a.serial == b.serial;
+}
+
+bool same_look(const DrawnNode& a, const DrawnNode& b) {
+  return a.revision == b.revision && a.box == b.box && a.fade == b.fade;
+}
+
+float output_scale(SDL_Renderer* renderer) {
+  float sx = 1;
+  float sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  return std::max(sx, sy);
+}
+
+}  // namespace
+
+void SceneRenderer::draw(const Scene& scene) {
+  pictures_.begin_frame();
+  record(scene, nullptr);
+  paint_whole();
+  recorded_ = true;
+  recorded_scene_ = &scene;
+  recorded_index_ = scene.index();
+  recorded_camera_ = scene.camera;
+  recorded_scale_ = output_scale(renderer_);
+}
+
+bool SceneRenderer::draw_changes(const Scene& scene, Repaint repaint) {
+  if (!recorded_ || &scene != recorded_scene_ || scene.index() != recorded_index_ ||
+      scene.camera != recorded_camera_ || output_scale(renderer_) != recorded_scale_) {
+    draw(scene);
+    return true;
+  }
+  pictures_.begin_frame();
+  damage_.clear();
+  record(scene, &damage_);
+  take_in_scaled();
+  if (damage_.empty()) return false;
+  if (damage_.whole() || repaint == Repaint::whole) {
+    paint_whole();
+    return true;
+  }
+  for (const PixelBox& box : damage_.boxes()) paint(box);
+  return true;
+}
+
+void SceneRenderer::record(const Scene& scene, Damage* damage) {
+  now_.clear();
+  up_.clear();
+  by_node_.clear();
+  matched_.assign(drawn_.size(), 0);
+  std::ptrdiff_t last = -1;
+  const auto& order = scene.drawing_order();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const Node& node = *order[i];
+    // The drawing order runs depth first, so the panels a node is on are the ones still open above it.
+    while (!up_.empty() && up_.back().node != node.parent()) up_.pop_back();
+    const Up above = up_.empty() ? Up{nullptr, {}, 1} : up_.back();
+    // A panel fading in takes everything on it along.
+    const Up here{&node, above.world + node.position, above.fade * node.fade_alpha()};
+    up_.push_back(here);
+    const Node* root = up_.front().node;
+    // The overlay's root sits on the camera, so its nodes follow the view.
+    const Vec2 world = root == &scene.overlay() ? here.world : here.world - scene.camera;
+    const Vec2 centre{world.x + kViewWidth / 2, kViewHeight / 2 - world.y};
+    Drawn drawn{&node,
+                root,
+                node.serial(),
+                node.revision(),
+                {centre.x - node.size.x / 2, centre.y - node.size.y / 2, node.size.x, node.size.y},
+                here.fade,
+                {}};
+    const Drawn* was = damage != nullptr ? match(drawn, i, last) : nullptr;
+    if (was != nullptr && same_look(*was, drawn)) {
+      drawn.bounds = was->bounds;
+      drawn.scaled = was->scaled;
+    } else {
+      measure(drawn);
+      if (damage != nullptr) {
+        if (was != nullptr) damage->add(was->bounds);
+        damage->add(drawn.bounds);
+      }
+    }
+    now_.push_back(drawn);
+  }
+  if (damage != nullptr) {
+    for (std::size_t j = 0; j < drawn_.size(); ++j) {
+      if (matched_[j] == 0) damage->add(drawn_[j].bounds);
+    }
+  }
+  std::swap(drawn_, now_);
+}
+
+// The same node in the last list, when it comes after the last one matched: a node that went
+// before one it was drawn after is drawn again, with what it overlaps.
+const SceneRenderer::Drawn* SceneRenderer::match(const Drawn& now, std::size_t at, std::ptrdiff_t& last) {
+  auto take = [&](std::size_t j) -> const Drawn* {
+    if (static_cast<std::ptrdiff_t>(j) <= last || !same_node(drawn_[j], now)) return nullptr;
+    matched_[j] = 1;
+    last = static_cast<std::ptrdiff_t>(j);
+    return &drawn_[j];
+  };
+  // Unless the tree changed, each node is where it was.
+  if (at < drawn_.size() && same_node(drawn_[at], now)) return take(at);
+  if (by_node_.empty()) {
+    for (std::size_t j = 0; j < drawn_.size(); ++j) by_node_.emplace_back(drawn_[j].node, j);
+    std::sort(by_node_.begin(), by_node_.end());
+  }
+  const auto it = std::lower_bound(by_node_.begin(), by_node_.end(), std::pair{now.node, std::size_t{0}});
+  if (it == by_node_.end() || it->first != now.node) return nullptr;
+  return take(it->second);
+}
+
+void SceneRenderer::measure(Drawn& drawn) {
+  const Node& node = *drawn.node;
+  const ViewRect& box = drawn.box;
+  const Look look = look_of(node, drawn.fade);
+  drawn.bounds = {};
+  drawn.scaled = false;
+  if (look.alpha <= 0 || !may_show(box)) return;
+  float sx = 1;
+  float sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  // Texts are drawn at their layout size, so any scale resamples them.
+  const bool resampled = sx != 1 || sy != 1;
+  if (shows_box(box) && (node.picture || node.bar || node.input)) {
+    drawn.bounds = covering(box);
+    if (node.picture && !node.picture->empty()) {
+      // As the renderer turns the picture's box into pixels.
+      const Picture* picture = pictures_.get(*node.picture, box.w, box.h);
+      drawn.scaled = picture == nullptr ? resampled
+                                        : static_cast<int>(picture->w * sx) != picture->px_w ||
+                                              static_cast<int>(picture->h * sy) != picture->px_h;
+    }
+  }
+  if (node.text) {
+    if (const auto placed = place_text(text_key(node, look, box), box, text_place(node))) {
+      ViewRect r{placed->dst.x, placed->dst.y, placed->dst.w, placed->dst.h};
+      // A text cut off at its box draws nothing past it.
+      if (placed->text->overflows) {
+        const float x0 = std::max(r.x, box.x);
+        const float y0 = std::max(r.y, box.y);
+        r = {x0, y0, std::min(r.x + r.w, box.x + box.w) - x0, std::min(r.y + r.h, box.y + box.h) - y0};
+      }
+      drawn.bounds = joined(drawn.bounds, covering(r));
+      drawn.scaled = drawn.scaled || resampled;
+    }
+  }
+}
+
+// SDL resamples a part of a picture drawn again from that part alone, which differs from the same
+// part of it drawn whole by a pixel here and there: a damage box cutting into one takes all of it.
+void SceneRenderer::take_in_scaled() {
+  for (bool grew = true; grew && !damage_.whole();) {
+    grew = false;
+    for (const Drawn& d : drawn_) {
+      if (!d.scaled) continue;
+      const PixelBox seen = in_view(d.bounds);
+      if (seen.empty()) continue;
+      for (const PixelBox& box : damage_.boxes()) {
+        if (box.meets(seen) && !contains(box, seen)) {
+          grew = true;
+          break;
+        }
+      }
+      if (grew) {
+        damage_.add(seen);
+        break;
+      }
+    }
+  }
+}
+
+void SceneRenderer::paint_whole() {
+  clear();
+  fill({0, 0, kViewWidth, kViewHeight}, kBackground);
+  for (const Drawn& d : drawn_) {
+    if (!d.bounds.empty()) draw_node(*d.node, d.box, d.fade);
+  }
+}
+
+void SceneRenderer::paint(const PixelBox& box) {
+  base_clip_ = SDL_Rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+  unclip();
+  fill({static_cast<float>(box.x0), static_cast<float>(box.y0), static_cast<float>(box.x1 - box.x0),
+        static_cast<float>(box.y1 - box.y0)},
+       kBackground);
+  for (const Drawn& d : drawn_) {
+    if (d.bounds.meets(box)) draw_node(*d.node, d.box, d.fade);
+  }
+  base_clip_.reset();
+  unclip();
+}
+
+}  // namespace wq::engine::sdl
