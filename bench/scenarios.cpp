@@ -197,6 +197,32 @@ std::function<void()> window_fade() {
   };
 }
 
+// The first goblin's fight in the window: the hero strikes once a second (its strike picture, the
+// bar), the goblin on its own timer, and the frames between run the timers alone.
+std::function<void()> window_fight() {
+  auto game = std::make_shared<MainScene>("window-fight", false);
+  state::Load& load = game->run->load;
+  load.stat_defense = 1000;
+  load.stat_health = 2'000'000'000;
+  load.curHealth = 2'000'000'000;
+  load.attack = 1;
+  game->scene().call_handler("Game.Dung0");
+  game->scene().press(*game->scene().canvas().find("Dung0_enter"));
+  // Past the dungeon's opening fade.
+  for (int i = 0; i < 90; ++i) game->run->frame();
+  const engine::Node* goblin = game->scene().canvas().find("Goblin0_start");
+  const engine::Vec2 at = engine::view_centre(game->scene(), *goblin);
+  auto screen = std::make_shared<Offscreen>();
+  auto changes = std::make_shared<engine::ViewChanges>();
+  auto frame = std::make_shared<int>(0);
+  return [game, screen, changes, frame, at] {
+    if (++*frame % 60 == 0) game->run->engine.press_at(at);
+    game->run->frame();
+    if (changes->update(game->scene()) && screen->drawer->draw_changes(game->scene()))
+      SDL_RenderPresent(screen->renderer.get());
+  };
+}
+
 // The whole view drawn, as after any change.
 std::function<void()> window_draw() {
   auto game = std::make_shared<MainScene>("draw", true);
@@ -256,6 +282,7 @@ const std::vector<Scenario>& scenarios() {
         {"changed_write", "a changed record reaching the file", changed_write},
         {"window_frame", "a window frame of an unchanged screen, software renderer", window_frame},
         {"window_fade", "a window frame while the town map fades in, software renderer", window_fade},
+        {"window_fight", "a window frame of a fight, the hero striking once a second", window_fight},
         {"window_draw", "the whole view drawn, software renderer", window_draw},
     };
     for (Scenario& s : prologue_ad_scenarios()) own.push_back(std::move(s));

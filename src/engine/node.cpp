@@ -142,7 +142,8 @@ void Node::tree_changed() {
 
 void Node::changed() {
   ++revision_;
-  ++root_node().drawn_revision_;
+  const std::uint64_t now = ++root_node().drawn_revision_;
+  for (Node* n = this; n != nullptr; n = n->parent_) n->branch_revision_ = now;
 }
 
 Node& Node::root_node() {

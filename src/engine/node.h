@@ -165,6 +165,9 @@ class Node {
   std::uint64_t revision() const { return revision_; }
   // Counts every change to what this node's tree draws: its tree revision's and each node's own.
   std::uint64_t drawn_revision() const;
+  // The tree's drawn revision when a drawn field of this node or of one below it last changed, so
+  // that a renderer can pass over a branch that stayed as it was.
+  std::uint64_t branch_revision() const { return branch_revision_; }
   // Numbers the nodes of one tree in the order they were made (the root is 0),
   // so a node kept by pointer can be told from a later one at its address.
   std::uint64_t serial() const { return serial_; }
@@ -197,6 +200,7 @@ class Node {
   std::optional<InputPart> input_;
   Color tint_{};
   std::uint64_t revision_ = 0;
+  std::uint64_t branch_revision_ = 0;
   std::uint64_t tree_revision_ = 0;   // kept on the root
   std::uint64_t drawn_revision_ = 0;  // kept on the root
   std::uint64_t serial_ = 0;

@@ -61,11 +61,14 @@ struct DrawnNode {
   const Node* root = nullptr;
   std::uint64_t serial = 0;
   std::uint64_t revision = 0;
+  Vec2 world;
   ViewRect box;
   float fade = 1;   // of the panels it is on, and its own
   PixelBox bounds;  // empty: it draws nothing
   // Drawn resampled to another size, so a part of it drawn again would not match the rest.
   bool scaled = false;
+  // Where the nodes below it end in the list.
+  std::size_t branch_end = 0;
 };
 
 // Draws a scene's view at the 1280 x 720 logical size into a renderer, the
@@ -109,16 +112,44 @@ class SceneRenderer {
     const Node* node;
     Vec2 world;
     float fade;
+    std::size_t at;      // in the list
+    bool moved = false;  // its place or fade differs from the last list's
+  };
+  // The counters the last list was made at.
+  struct Revisions {
+    std::uint64_t canvas_tree = 0;
+    std::uint64_t overlay_tree = 0;
+    std::uint64_t canvas = 0;
+    std::uint64_t overlay = 0;
+    bool fading = false;
   };
 
   // Lists what each node of the view draws, and with `damage`, adds where that differs from the last list.
   void record(const Scene& scene, Damage* damage);
+  // The same, when no node was made, shown, hidden, reordered or destroyed and no fade runs: the
+  // list is the last one, and only branches whose counters moved are looked at.
+  void update(const Scene& scene, Damage& damage);
+  Revisions revisions(const Scene& scene) const;
+  Drawn place(const Scene& scene, const Node& node, const Up& above, std::size_t at) const;
+  void changed(Drawn& drawn, const Drawn* was, Damage* damage);
   const Drawn* match(const Drawn& now, std::size_t at, std::ptrdiff_t& last);
   void measure(Drawn& drawn);
   // Grows the damage over every resampled node it cuts into.
   void take_in_scaled();
   void paint_whole();
   void paint(const PixelBox& box);
+  // How the fades of the view are drawn as one layer.
+  enum class Layer { under, over };
+  // While panels fade, all at one alpha: the view without them and the view with them unfaded,
+  // each drawn once into a texture, the second blended over the first. False, having drawn
+  // nothing, for fades it cannot draw so (several at different alphas, one within another).
+  bool draw_fade(const Scene& scene);
+  bool end_fade(const Scene& scene);
+  bool layers_hold(const Scene& scene) const;
+  void remember(const Scene& scene);
+  std::optional<float> single_fade(const Scene& scene);
+  bool make_layers(const Scene& scene);
+  void paint_layer(Layer layer);
   static Look look_of(const Node& node, float fade);
 
   void draw_node(const Node& node, const ViewRect& box, float fade);
@@ -150,12 +181,30 @@ class SceneRenderer {
   int recorded_index_ = -1;
   Vec2 recorded_camera_;
   float recorded_scale_ = 0;
+  Revisions recorded_revisions_;
   // Scratch kept between draws so that drawing allocates nothing once warm.
   std::vector<Drawn> now_;
   std::vector<Up> up_;
   std::vector<char> matched_;
   std::vector<std::pair<const Node*, std::size_t>> by_node_;
   Damage damage_;
+  // The two layers of a fade and what they were drawn from.
+  struct FadeLayers {
+    TextureHandle under;
+    TextureHandle over;
+    int w = 0;
+    int h = 0;
+    Uint32 format = 0;
+    float scale = 0;
+    Revisions drawn_at;
+    const Scene* scene = nullptr;
+    Vec2 camera;
+    std::vector<std::pair<const Node*, std::uint64_t>> fading;
+    bool valid = false;
+    bool composited = false;  // the last frame was drawn from them
+  };
+  FadeLayers layers_;
+  std::vector<std::pair<const Node*, std::uint64_t>> fading_;
   FontSet fonts_;
   TextCache texts_;
   PictureCache pictures_;

@@ -28,6 +28,10 @@ void SceneRenderer::draw(const Scene& scene) {
   pictures_.begin_frame();
   record(scene, nullptr);
   paint_whole();
+  remember(scene);
+}
+
+void SceneRenderer::remember(const Scene& scene) {
   recorded_ = true;
   recorded_scene_ = &scene;
   recorded_index_ = scene.index();
@@ -36,12 +40,21 @@ void SceneRenderer::draw(const Scene& scene) {
 }
 
 bool SceneRenderer::draw_changes(const Scene& scene, Repaint repaint) {
+  pictures_.begin_frame();
+  if (draw_fade(scene)) {
+    // What the target holds is no longer what the list says was drawn node by node.
+    recorded_ = false;
+    return true;
+  }
+  if (end_fade(scene)) {
+    remember(scene);
+    return true;
+  }
   if (!recorded_ || &scene != recorded_scene_ || scene.index() != recorded_index_ ||
       scene.camera != recorded_camera_ || output_scale(renderer_) != recorded_scale_) {
     draw(scene);
     return true;
   }
-  pictures_.begin_frame();
   damage_.clear();
   record(scene, &damage_);
   take_in_scaled();
@@ -54,51 +67,106 @@ bool SceneRenderer::draw_changes(const Scene& scene, Repaint repaint) {
   return true;
 }
 
+SceneRenderer::Revisions SceneRenderer::revisions(const Scene& scene) const {
+  bool fading = false;
+  for (const Node* node : scene.running_clips()) fading = fading || node->clip.fade;
+  return {scene.canvas().tree_revision(), scene.overlay().tree_revision(), scene.canvas().drawn_revision(),
+          scene.overlay().drawn_revision(), fading};
+}
+
+// Where the node is, and how faded, from the panel it is on.
+SceneRenderer::Drawn SceneRenderer::place(const Scene& scene, const Node& node, const Up& above,
+                                          std::size_t at) const {
+  const Vec2 world_at = above.world + node.position;
+  const Node* root = above.node == nullptr ? &node : up_.front().node;
+  // The overlay's root sits on the camera, so its nodes follow the view.
+  const Vec2 world = root == &scene.overlay() ? world_at : world_at - scene.camera;
+  const Vec2 centre{world.x + kViewWidth / 2, kViewHeight / 2 - world.y};
+  // A panel fading in takes everything on it along.
+  return {&node,
+          root,
+          node.serial(),
+          node.revision(),
+          world_at,
+          {centre.x - node.size.x / 2, centre.y - node.size.y / 2, node.size.x, node.size.y},
+          above.fade * node.fade_alpha(),
+          {},
+          false,
+          at + 1};
+}
+
+// A node drawn differently: where it was and where it is now are drawn again.
+void SceneRenderer::changed(Drawn& drawn, const Drawn* was, Damage* damage) {
+  if (was != nullptr && same_look(*was, drawn)) {
+    drawn.bounds = was->bounds;
+    drawn.scaled = was->scaled;
+    return;
+  }
+  measure(drawn);
+  if (damage == nullptr) return;
+  if (was != nullptr) damage->add(was->bounds);
+  damage->add(drawn.bounds);
+}
+
 void SceneRenderer::record(const Scene& scene, Damage* damage) {
+  const Revisions now = revisions(scene);
+  const Revisions& last = recorded_revisions_;
+  if (damage != nullptr && !now.fading && !last.fading && now.canvas_tree == last.canvas_tree &&
+      now.overlay_tree == last.overlay_tree) {
+    update(scene, *damage);
+    recorded_revisions_ = now;
+    return;
+  }
+  recorded_revisions_ = now;
   now_.clear();
   up_.clear();
   by_node_.clear();
   matched_.assign(drawn_.size(), 0);
-  std::ptrdiff_t last = -1;
+  std::ptrdiff_t last_match = -1;
   const auto& order = scene.drawing_order();
   for (std::size_t i = 0; i < order.size(); ++i) {
     const Node& node = *order[i];
     // The drawing order runs depth first, so the panels a node is on are the ones still open above it.
-    while (!up_.empty() && up_.back().node != node.parent()) up_.pop_back();
-    const Up above = up_.empty() ? Up{nullptr, {}, 1} : up_.back();
-    // A panel fading in takes everything on it along.
-    const Up here{&node, above.world + node.position, above.fade * node.fade_alpha()};
-    up_.push_back(here);
-    const Node* root = up_.front().node;
-    // The overlay's root sits on the camera, so its nodes follow the view.
-    const Vec2 world = root == &scene.overlay() ? here.world : here.world - scene.camera;
-    const Vec2 centre{world.x + kViewWidth / 2, kViewHeight / 2 - world.y};
-    Drawn drawn{&node,
-                root,
-                node.serial(),
-                node.revision(),
-                {centre.x - node.size.x / 2, centre.y - node.size.y / 2, node.size.x, node.size.y},
-                here.fade,
-                {}};
-    const Drawn* was = damage != nullptr ? match(drawn, i, last) : nullptr;
-    if (was != nullptr && same_look(*was, drawn)) {
-      drawn.bounds = was->bounds;
-      drawn.scaled = was->scaled;
-    } else {
-      measure(drawn);
-      if (damage != nullptr) {
-        if (was != nullptr) damage->add(was->bounds);
-        damage->add(drawn.bounds);
-      }
+    while (!up_.empty() && up_.back().node != node.parent()) {
+      now_[up_.back().at].branch_end = i;
+      up_.pop_back();
     }
+    const Up above = up_.empty() ? Up{nullptr, {}, 1, 0} : up_.back();
+    Drawn drawn = place(scene, node, above, i);
+    up_.push_back({&node, drawn.world, drawn.fade, i});
+    changed(drawn, damage != nullptr ? match(drawn, i, last_match) : nullptr, damage);
     now_.push_back(drawn);
   }
+  for (const Up& open : up_) now_[open.at].branch_end = order.size();
   if (damage != nullptr) {
     for (std::size_t j = 0; j < drawn_.size(); ++j) {
       if (matched_[j] == 0) damage->add(drawn_[j].bounds);
     }
   }
   std::swap(drawn_, now_);
+}
+
+void SceneRenderer::update(const Scene& scene, Damage& damage) {
+  up_.clear();
+  const Revisions& last = recorded_revisions_;
+  for (std::size_t i = 0; i < drawn_.size();) {
+    Drawn& was = drawn_[i];
+    const Node& node = *was.node;
+    while (!up_.empty() && up_.back().node != node.parent()) up_.pop_back();
+    const Up above = up_.empty() ? Up{nullptr, {}, 1, 0} : up_.back();
+    const std::uint64_t seen = was.root == &scene.overlay() ? last.overlay : last.canvas;
+    // Nothing on this branch changed, nor where it hangs: all of it is drawn as it was.
+    if (!above.moved && node.branch_revision() <= seen) {
+      i = was.branch_end;
+      continue;
+    }
+    Drawn drawn = place(scene, node, above, i);
+    drawn.branch_end = was.branch_end;
+    up_.push_back({&node, drawn.world, drawn.fade, i, drawn.world != was.world || drawn.fade != was.fade});
+    changed(drawn, &was, &damage);
+    was = drawn;
+    ++i;
+  }
 }
 
 // The same node in the last list, when it comes after the last one matched: a node that went
