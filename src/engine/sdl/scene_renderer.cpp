@@ -41,8 +41,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<SpriteBook>
                              std::string font_path)
     : renderer_(renderer),
       fonts_(std::move(font_path)),
-      texts_(renderer, fonts_),
-      pictures_(renderer, std::move(sprites)) {}
+      texts_(renderer, fonts_, budget_),
+      pictures_(renderer, std::move(sprites), budget_) {}
 
 void SceneRenderer::clear() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -15,6 +15,7 @@
 #include "engine/sdl/picture_cache.h"
 #include "engine/sdl/placeholder.h"
 #include "engine/sdl/text_cache.h"
+#include "engine/sdl/texture_budget.h"
 #include "engine/view.h"
 
 namespace wq::engine::sdl {
@@ -96,7 +97,9 @@ class SceneRenderer {
   // output's scale moved. False when nothing in view changed, so nothing was drawn.
   bool draw_changes(const Scene& scene, Repaint repaint = Repaint::changed_parts);
   // The target no longer holds the last draw: the next draw_changes draws all of it.
-  void forget() { recorded_ = false; }
+  void forget();
+  // What its pictures, texts and fade layers keep between frames, in bytes.
+  std::size_t kept_bytes() const { return budget_.bytes(); }
   // Where drawing lays out the node's text; none for a node without text or with nothing to draw.
   std::optional<DrawnText> text_bounds(const Scene& scene, const Node& node);
 
@@ -173,6 +176,8 @@ class SceneRenderer {
   void unclip();
 
   SDL_Renderer* renderer_;
+  // Pictures, texts and fade layers, under one budget: declared first, so it goes last.
+  TextureBudget budget_;
   // Drawing is kept inside it while parts of the view are drawn again.
   std::optional<SDL_Rect> base_clip_;
   std::vector<Drawn> drawn_;
@@ -188,8 +193,29 @@ class SceneRenderer {
   std::vector<char> matched_;
   std::vector<std::pair<const Node*, std::size_t>> by_node_;
   Damage damage_;
-  // The two layers of a fade and what they were drawn from.
-  struct FadeLayers {
+  // The two layers of a fade and what they were drawn from, kept under the budget.
+  struct FadeLayers : TextureBudget::Keeper {
+    explicit FadeLayers(TextureBudget& budget) : budget(budget) { budget.join(*this); }
+    FadeLayers(const FadeLayers&) = delete;
+    FadeLayers& operator=(const FadeLayers&) = delete;
+    ~FadeLayers() override {
+      drop_oldest();
+      budget.leave(*this);
+    }
+    std::optional<std::uint64_t> oldest_use() const override {
+      return under ? std::optional(used) : std::nullopt;
+    }
+    void drop_oldest() override {
+      budget.let_go(bytes);
+      bytes = 0;
+      under.reset();
+      over.reset();
+      valid = false;
+    }
+
+    TextureBudget& budget;
+    std::uint64_t used = 0;
+    std::size_t bytes = 0;
     TextureHandle under;
     TextureHandle over;
     int w = 0;
@@ -203,11 +229,11 @@ class SceneRenderer {
     bool valid = false;
     bool composited = false;  // the last frame was drawn from them
   };
-  FadeLayers layers_;
   std::vector<std::pair<const Node*, std::uint64_t>> fading_;
   FontSet fonts_;
   TextCache texts_;
   PictureCache pictures_;
+  FadeLayers layers_{budget_};
 };
 
 }  // namespace wq::engine::sdl

@@ -24,8 +24,14 @@ float output_scale(SDL_Renderer* renderer) {
 
 }  // namespace
 
+void SceneRenderer::forget() {
+  recorded_ = false;
+  layers_.valid = false;
+  layers_.composited = false;
+}
+
 void SceneRenderer::draw(const Scene& scene) {
-  pictures_.begin_frame();
+  budget_.begin_frame();
   record(scene, nullptr);
   paint_whole();
   remember(scene);
@@ -40,7 +46,7 @@ void SceneRenderer::remember(const Scene& scene) {
 }
 
 bool SceneRenderer::draw_changes(const Scene& scene, Repaint repaint) {
-  pictures_.begin_frame();
+  budget_.begin_frame();
   if (draw_fade(scene)) {
     // What the target holds is no longer what the list says was drawn node by node.
     recorded_ = false;

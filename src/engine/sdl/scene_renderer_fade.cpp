@@ -54,6 +54,7 @@ bool SceneRenderer::draw_fade(const Scene& scene) {
   FadeLayers& l = layers_;
   if ((!layers_hold(scene) || l.fading != fading_) && !make_layers(scene)) return false;
   l.composited = true;
+  l.used = budget_.frame();
   const SDL_Rect view{0, 0, static_cast<int>(kViewWidth), static_cast<int>(kViewHeight)};
   SDL_SetTextureBlendMode(l.under.get(), SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, l.under.get(), nullptr, &view);
@@ -109,11 +110,15 @@ bool SceneRenderer::make_layers(const Scene& scene) {
     l.h = h;
     l.format = format;
     if (!l.under || !l.over) {
-      l.under.reset();
-      l.over.reset();
+      l.drop_oldest();
       return false;
     }
+    budget_.let_go(l.bytes);
+    l.bytes = 2 * static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    budget_.kept(l.bytes);
   }
+  l.used = budget_.frame();
+  budget_.trim();
   record(scene, nullptr);
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   for (const Layer layer : {Layer::under, Layer::over}) {

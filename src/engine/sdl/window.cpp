@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/sdl/handles.h"
+#include "engine/sdl/large_blocks.h"
 #include "engine/sdl/press.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_context.h"
@@ -180,6 +181,7 @@ class Pointer {
 
 int run_window(Engine& engine, const FrameStep& frame, const WindowOptions& options) {
   if (!engine.error().empty()) return failed(engine.error());
+  return_large_blocks_to_system();
   const UnreachableWaylandSkipped wayland;
   SdlContext context(SDL_INIT_VIDEO);
   if (!context.ok()) return no_display(context.error());
