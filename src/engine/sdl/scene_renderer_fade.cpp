@@ -77,18 +77,22 @@ bool SceneRenderer::layers_hold(const Scene& scene) const {
 }
 
 // The frame a fade ends on is its upper layer as it stands, when nothing else changed meanwhile: the
-// view drawn whole, with the fades over.
+// view drawn whole, with the fades over. The layers go then: a screen at rest keeps no more memory
+// than it did before it faded in.
 bool SceneRenderer::end_fade(const Scene& scene) {
   FadeLayers& l = layers_;
   if (!l.composited) return false;
   l.composited = false;
-  if (!layers_hold(scene)) return false;
-  const SDL_Rect view{0, 0, static_cast<int>(kViewWidth), static_cast<int>(kViewHeight)};
-  SDL_SetTextureAlphaMod(l.over.get(), 255);
-  SDL_SetTextureBlendMode(l.over.get(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, l.over.get(), nullptr, &view);
-  record(scene, nullptr);
-  return true;
+  const bool held = layers_hold(scene);
+  if (held) {
+    const SDL_Rect view{0, 0, static_cast<int>(kViewWidth), static_cast<int>(kViewHeight)};
+    SDL_SetTextureAlphaMod(l.over.get(), 255);
+    SDL_SetTextureBlendMode(l.over.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, l.over.get(), nullptr, &view);
+    record(scene, nullptr);
+  }
+  l.drop_oldest();
+  return held;
 }
 
 bool SceneRenderer::make_layers(const Scene& scene) {
