@@ -126,17 +126,23 @@ std::function<void()> chapter1_tap_window() {
   };
 }
 
-// The first goblin fought by a hero it can hardly hurt: its strikes every 1.5 s cost 10 of a health that
-// lasts the whole benchmark, and the frames between them only run the dungeons' timers.
-std::function<void()> fight() {
-  auto game = std::make_shared<MainScene>("fight", false);
+// The first goblin fought by a hero it can hardly hurt, `frames` after entering its dungeon: its strikes
+// cost 10 of a health that lasts the whole benchmark.
+std::shared_ptr<MainScene> goblin_fight(std::string_view name, int frames) {
+  auto game = std::make_shared<MainScene>(name, false);
   state::Load& load = game->run->load;
   load.stat_defense = 1000;
   load.stat_health = 2'000'000'000;
   load.curHealth = 2'000'000'000;
   game->scene().call_handler("Game.Dung0");
   game->scene().press(*game->scene().canvas().find("Dung0_enter"));
-  for (int i = 0; i < 3; ++i) game->run->frame();
+  for (int i = 0; i < frames; ++i) game->run->frame();
+  return game;
+}
+
+// Its strikes every 1.5 s, and the frames between them only run the dungeons' timers.
+std::function<void()> fight() {
+  auto game = goblin_fight("fight", 3);
   return [game] { game->run->frame(); };
 }
 
@@ -197,19 +203,11 @@ std::function<void()> window_fade() {
   };
 }
 
-// The first goblin's fight in the window: the hero strikes once a second (its strike picture, the
-// bar), the goblin on its own timer, and the frames between run the timers alone.
+// The first goblin's fight in the window: the hero strikes once a second (the goblin dimmed while it
+// reels, its bar, the strike's picture), the goblin strikes back, and the frames between run the timers.
 std::function<void()> window_fight() {
-  auto game = std::make_shared<MainScene>("window-fight", false);
-  state::Load& load = game->run->load;
-  load.stat_defense = 1000;
-  load.stat_health = 2'000'000'000;
-  load.curHealth = 2'000'000'000;
-  load.attack = 1;
-  game->scene().call_handler("Game.Dung0");
-  game->scene().press(*game->scene().canvas().find("Dung0_enter"));
   // Past the dungeon's opening fade.
-  for (int i = 0; i < 90; ++i) game->run->frame();
+  auto game = goblin_fight("window-fight", 90);
   const engine::Node* goblin = game->scene().canvas().find("Goblin0_start");
   const engine::Vec2 at = engine::view_centre(game->scene(), *goblin);
   auto screen = std::make_shared<Offscreen>();

@@ -33,18 +33,6 @@ Node& Node::add_child(std::string name) {
   return *children_.back();
 }
 
-void Node::set_position(Vec2 position) {
-  if (position_ == position) return;
-  position_ = position;
-  changed();
-}
-
-void Node::set_size(Vec2 size) {
-  if (size_ == size) return;
-  size_ = size;
-  changed();
-}
-
 void Node::set_picture(std::string_view picture) {
   if (picture_ && *picture_ == picture) return;
   picture_.emplace(picture);
@@ -57,13 +45,6 @@ void Node::clear_picture() {
   changed();
 }
 
-void Node::set_text(std::string_view text) {
-  if (text_ && text_->text == text) return;
-  if (!text_) text_.emplace();
-  text_->text.assign(text);
-  changed();
-}
-
 void Node::set_text(TextPart part) {
   if (text_ && *text_ == part) return;
   text_ = std::move(part);
@@ -73,12 +54,6 @@ void Node::set_text(TextPart part) {
 void Node::clear_text() {
   if (!text_) return;
   text_.reset();
-  changed();
-}
-
-void Node::set_tint(Color tint) {
-  if (tint_ == tint) return;
-  tint_ = tint;
   changed();
 }
 
@@ -100,20 +75,6 @@ void Node::set_bar_value(float value) {
   const float was = bar_->value();
   bar_->set_value(value);
   if (bar_->value() != was) changed();
-}
-
-void Node::set_bar_fill(Color fill) {
-  if (bar_ && bar_->fill == fill) return;
-  if (!bar_) bar_.emplace();
-  bar_->fill = fill;
-  changed();
-}
-
-void Node::set_input_text(std::string_view text) {
-  if (input_ && input_->text == text) return;
-  if (!input_) input_.emplace();
-  input_->text.assign(text);
-  changed();
 }
 
 void Node::set_enabled(bool enabled) {

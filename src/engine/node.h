@@ -121,25 +121,25 @@ class Node {
   Vec2 world_position() const;
 
   // A setter given what the field already holds changes nothing and counts nothing.
-  void set_position(Vec2 position);
-  void set_size(Vec2 size);
+  void set_position(Vec2 position) { set_field(position_, position); }
+  void set_size(Vec2 size) { set_field(size_, size); }
   void set_picture(std::string_view picture);
   void clear_picture();
   // The text part is made, with its defaults, when the node has none.
-  void set_text(std::string_view text);
+  void set_text(std::string_view text) { set_part(text_, &TextPart::text, text); }
   void set_text(TextPart part);
   void clear_text();
-  void set_text_colour(Color colour) { set_text_field(&TextPart::color, colour); }
-  void set_font_size(int size) { set_text_field(&TextPart::font_size, size); }
-  void set_text_align(Align align) { set_text_field(&TextPart::align, align); }
-  void set_text_valign(VAlign valign) { set_text_field(&TextPart::valign, valign); }
-  void set_tint(Color tint);
+  void set_text_colour(Color colour) { set_part(text_, &TextPart::color, colour); }
+  void set_font_size(int size) { set_part(text_, &TextPart::font_size, size); }
+  void set_text_align(Align align) { set_part(text_, &TextPart::align, align); }
+  void set_text_valign(VAlign valign) { set_part(text_, &TextPart::valign, valign); }
+  void set_tint(Color tint) { set_field(tint_, tint); }
   // A bar part at 0 of 1 when the node has none; the setters after it make one too.
   void add_bar();
   void set_bar_max(float max);
   void set_bar_value(float value);
-  void set_bar_fill(Color fill);
-  void set_input_text(std::string_view text);
+  void set_bar_fill(Color fill) { set_part(bar_, &BarPart::fill, fill); }
+  void set_input_text(std::string_view text) { set_part(input_, &InputPart::text, text); }
   // A node without a button part has nothing to enable.
   void set_enabled(bool enabled);
 
@@ -178,11 +178,19 @@ class Node {
  private:
   void tree_changed();
   void changed();
+  // Each setter is one of these two: the value written, and counted, only when it moved.
   template <class T>
-  void set_text_field(T TextPart::*field, T value) {
-    if (text_ && (*text_).*field == value) return;
-    if (!text_) text_.emplace();
-    (*text_).*field = value;
+  void set_field(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    changed();
+  }
+  // One field of a part, made with its defaults when the node has none.
+  template <class Part, class Field, class Value>
+  void set_part(std::optional<Part>& part, Field Part::*field, const Value& value) {
+    if (part && (*part).*field == value) return;
+    if (!part) part.emplace();
+    (*part).*field = value;
     changed();
   }
   Node& root_node();
