@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -117,8 +116,6 @@ int main(int argc, char** argv) {
     SDL_PumpEvents();
     canvas.show(&scene, false);
     ++shown;
-    if (std::getenv("WQ_WALK_TRACE") != nullptr)
-      std::fprintf(stderr, "%d rss=%ld textures=%zu\n", shown, peak_rss_kb(), drawer.kept_bytes());
     return true;
   };
   for (const std::string lang : {"rus", "eng", "portu", "spa"}) {
