@@ -45,6 +45,12 @@ void Node::clear_picture() {
   changed();
 }
 
+// Texts are set out of line: inlined where a literal is passed, GCC 12 at -O3 takes the copy for an
+// overlapping one and warns.
+void Node::set_text(std::string_view text) { set_part(text_, &TextPart::text, text); }
+
+void Node::set_input_text(std::string_view text) { set_part(input_, &InputPart::text, text); }
+
 void Node::set_text(TextPart part) {
   if (text_ && *text_ == part) return;
   text_ = std::move(part);

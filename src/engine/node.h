@@ -126,7 +126,7 @@ class Node {
   void set_picture(std::string_view picture);
   void clear_picture();
   // The text part is made, with its defaults, when the node has none.
-  void set_text(std::string_view text) { set_part(text_, &TextPart::text, text); }
+  void set_text(std::string_view text);
   void set_text(TextPart part);
   void clear_text();
   void set_text_colour(Color colour) { set_part(text_, &TextPart::color, colour); }
@@ -139,7 +139,7 @@ class Node {
   void set_bar_max(float max);
   void set_bar_value(float value);
   void set_bar_fill(Color fill) { set_part(bar_, &BarPart::fill, fill); }
-  void set_input_text(std::string_view text) { set_part(input_, &InputPart::text, text); }
+  void set_input_text(std::string_view text);
   // A node without a button part has nothing to enable.
   void set_enabled(bool enabled);
 
