@@ -126,17 +126,23 @@ std::function<void()> chapter1_tap_window() {
   };
 }
 
-// The first goblin fought by a hero it can hardly hurt: its strikes every 1.5 s cost 10 of a health that
-// lasts the whole benchmark, and the frames between them only run the dungeons' timers.
-std::function<void()> fight() {
-  auto game = std::make_shared<MainScene>("fight", false);
+// The first goblin fought by a hero it can hardly hurt, `frames` after entering its dungeon: its strikes
+// cost 10 of a health that lasts the whole benchmark.
+std::shared_ptr<MainScene> goblin_fight(std::string_view name, int frames) {
+  auto game = std::make_shared<MainScene>(name, false);
   state::Load& load = game->run->load;
   load.stat_defense = 1000;
   load.stat_health = 2'000'000'000;
   load.curHealth = 2'000'000'000;
   game->scene().call_handler("Game.Dung0");
   game->scene().press(*game->scene().canvas().find("Dung0_enter"));
-  for (int i = 0; i < 3; ++i) game->run->frame();
+  for (int i = 0; i < frames; ++i) game->run->frame();
+  return game;
+}
+
+// Its strikes every 1.5 s, and the frames between them only run the dungeons' timers.
+std::function<void()> fight() {
+  auto game = goblin_fight("fight", 3);
   return [game] { game->run->frame(); };
 }
 
@@ -178,9 +184,8 @@ std::function<void()> window_frame() {
   auto changes = std::make_shared<engine::ViewChanges>();
   return [game, screen, changes] {
     game->run->frame();
-    if (!changes->update(game->scene())) return;
-    screen->drawer->draw(game->scene());
-    SDL_RenderPresent(screen->renderer.get());
+    if (changes->update(game->scene()) && screen->drawer->draw_changes(game->scene()))
+      SDL_RenderPresent(screen->renderer.get());
   };
 }
 
@@ -193,9 +198,26 @@ std::function<void()> window_fade() {
   return [game, screen, changes] {
     if (game->scene().running_clips().empty()) game->scene().call_handler("Game.Map0");
     game->run->frame();
-    if (!changes->update(game->scene())) return;
-    screen->drawer->draw(game->scene());
-    SDL_RenderPresent(screen->renderer.get());
+    if (changes->update(game->scene()) && screen->drawer->draw_changes(game->scene()))
+      SDL_RenderPresent(screen->renderer.get());
+  };
+}
+
+// The first goblin's fight in the window: the hero strikes once a second (the goblin dimmed while it
+// reels, its bar, the strike's picture), the goblin strikes back, and the frames between run the timers.
+std::function<void()> window_fight() {
+  // Past the dungeon's opening fade.
+  auto game = goblin_fight("window-fight", 90);
+  const engine::Node* goblin = game->scene().canvas().find("Goblin0_start");
+  const engine::Vec2 at = engine::view_centre(game->scene(), *goblin);
+  auto screen = std::make_shared<Offscreen>();
+  auto changes = std::make_shared<engine::ViewChanges>();
+  auto frame = std::make_shared<int>(0);
+  return [game, screen, changes, frame, at] {
+    if (++*frame % 60 == 0) game->run->engine.press_at(at);
+    game->run->frame();
+    if (changes->update(game->scene()) && screen->drawer->draw_changes(game->scene()))
+      SDL_RenderPresent(screen->renderer.get());
   };
 }
 
@@ -258,6 +280,7 @@ const std::vector<Scenario>& scenarios() {
         {"changed_write", "a changed record reaching the file", changed_write},
         {"window_frame", "a window frame of an unchanged screen, software renderer", window_frame},
         {"window_fade", "a window frame while the town map fades in, software renderer", window_fade},
+        {"window_fight", "a window frame of a fight, the hero striking once a second", window_fight},
         {"window_draw", "the whole view drawn, software renderer", window_draw},
     };
     for (Scenario& s : prologue_ad_scenarios()) own.push_back(std::move(s));

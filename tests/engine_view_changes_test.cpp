@@ -10,11 +10,12 @@
 namespace wq::engine {
 namespace {
 
-// Every kind of visible change counts once; a frame without one, or a change
-// out of view, does not.
-TEST(EngineViewChanges, CountsWhatTheViewShowsAndNothingElse) {
+// Every kind of change to what is drawn counts once; a frame without one does
+// not. Whether it shows in the view is for the renderer to find.
+TEST(EngineViewChanges, CountsEveryChangeToWhatIsDrawnAndNothingElse) {
   Scene scene(2);
   scene.add_clip({"Fade", 1.0F, true, {}});
+  scene.add_clip({"Wait", 1.0F, false, {}});
   Node& panel = scene.canvas().add_child("panel");
   panel.set_size({400, 300});
   panel.set_picture("panel");
@@ -71,7 +72,7 @@ TEST(EngineViewChanges, CountsWhatTheViewShowsAndNothingElse) {
        },
        true},
       {"destroyed", [&] { scene.destroy(*panel.find("new")); }, true},
-      {"out of view", [&] { far.set_text("still elsewhere"); }, false},
+      {"out of view", [&] { far.set_text("still elsewhere"); }, true},
       {"camera",
        [&] {
          scene.camera = {5000, 0};
@@ -80,12 +81,20 @@ TEST(EngineViewChanges, CountsWhatTheViewShowsAndNothingElse) {
       {"into view", [&] { far.set_text("here"); }, true},
       {"fade starts", [&] { scene.play(far, "Fade"); }, true},
       {"fade advances", [&] { scene.advance_clips(0.1F); }, true},
+      {"fade ends", [&] { scene.advance_clips(1); }, true},
+      {"after the fade", [] {}, false},
+      {"a clip without a fade",
+       [&] {
+         scene.play(label, "Wait");
+         scene.advance_clips(0.1F);
+       },
+       false},
   };
   for (const Case& c : cases) {
     c.change();
     EXPECT_EQ(changes.update(scene), c.counted) << c.what;
   }
-  EXPECT_EQ(changes.count(), 17U);
+  EXPECT_EQ(changes.count(), 19U);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "engine/sdl/picture_cache.h"
 #include "engine/sdl/sdl_context.h"
 #include "engine/sdl/sprite_book.h"
+#include "engine/sdl/text_cache.h"
+#include "engine/sdl/texture_budget.h"
 
 namespace wq::engine::sdl {
 namespace {
@@ -113,7 +115,8 @@ class PictureCacheTest : public SpriteBookTest {
 };
 
 TEST_F(PictureCacheTest, RasterisesOncePerSizeAndKeepsTheShape) {
-  PictureCache cache(renderer_.get(), std::make_shared<SpriteBook>(book()));
+  TextureBudget budget;
+  PictureCache cache(renderer_.get(), std::make_shared<SpriteBook>(book()), budget);
   const Picture* wide = cache.get("wide", 200, 200);
   ASSERT_NE(wide, nullptr);
   EXPECT_FLOAT_EQ(wide->w, 200);
@@ -135,18 +138,40 @@ TEST_F(PictureCacheTest, RasterisesOncePerSizeAndKeepsTheShape) {
 }
 
 TEST_F(PictureCacheTest, PastTheBudgetThePicturesUnusedLongestGo) {
-  PictureCache cache(renderer_.get(), std::make_shared<SpriteBook>(book()));
+  TextureBudget budget(std::size_t{40} << 20);
+  PictureCache cache(renderer_.get(), std::make_shared<SpriteBook>(book()), budget);
   // A 1600 x 1600 frame is about 10 MB: the budget holds three, and four are drawn on as many frames.
   for (int i = 0; i < 4; ++i) {
-    cache.begin_frame();
+    budget.begin_frame();
     ASSERT_NE(cache.get("frame", 1600 + static_cast<float>(i), 1600), nullptr);
   }
-  EXPECT_LE(cache.bytes(), PictureCache::kBudgetBytes);
+  EXPECT_LE(cache.bytes(), budget.limit());
   EXPECT_GE(cache.bytes(), 3 * std::size_t{1600 * 1600 * 4});
   // Everything drawn in one frame stays, budget or not.
-  cache.begin_frame();
+  budget.begin_frame();
   for (int i = 0; i < 5; ++i) ASSERT_NE(cache.get("frame", 1700 + static_cast<float>(i), 1700), nullptr);
   EXPECT_GE(cache.bytes(), 5 * std::size_t{1700 * 1700 * 4});
+  EXPECT_EQ(budget.bytes(), cache.bytes());
+}
+
+// Texts count against the pictures' budget: whichever was drawn longest ago goes first.
+TEST_F(PictureCacheTest, TextsAndPicturesShareOneBudget) {
+  TextureBudget budget(std::size_t{12} << 20);
+  PictureCache pictures(renderer_.get(), std::make_shared<SpriteBook>(book()), budget);
+  FontSet fonts(default_font_path());
+  TextCache texts(renderer_.get(), fonts, budget);
+  budget.begin_frame();
+  ASSERT_NE(texts.get({"drawn first", 24, 0xFFFFFF, Align::left, 0, 0}), nullptr);
+  budget.begin_frame();
+  ASSERT_NE(pictures.get("frame", 1600, 1600), nullptr);  // about 10 MB
+  ASSERT_NE(texts.get({"drawn since", 24, 0xFFFFFF, Align::left, 0, 0}), nullptr);
+  EXPECT_EQ(texts.size(), 2U) << "within the budget, all stay";
+  budget.begin_frame();
+  ASSERT_NE(texts.get({"drawn since", 24, 0xFFFFFF, Align::left, 0, 0}), nullptr);
+  ASSERT_NE(pictures.get("frame", 1000, 1000), nullptr);  // 4 MB more: the oldest go
+  EXPECT_EQ(texts.size(), 1U) << "the text drawn first went first";
+  EXPECT_EQ(pictures.bytes(), std::size_t{1000 * 1000 * 4}) << "then the picture drawn before this frame";
+  EXPECT_LE(budget.bytes(), budget.limit());
 }
 
 }  // namespace

@@ -33,18 +33,6 @@ Node& Node::add_child(std::string name) {
   return *children_.back();
 }
 
-void Node::set_position(Vec2 to) {
-  if (position_ == to) return;
-  position_ = to;
-  changed();
-}
-
-void Node::set_size(Vec2 to) {
-  if (size_ == to) return;
-  size_ = to;
-  changed();
-}
-
 void Node::set_picture(std::string_view name) {
   if (picture_ && *picture_ == name) return;
   picture_.emplace(name);
@@ -57,12 +45,11 @@ void Node::clear_picture() {
   changed();
 }
 
-void Node::set_text(std::string_view to) {
-  if (text_ && text_->text == to) return;
-  if (!text_) text_.emplace();
-  text_->text.assign(to);
-  changed();
-}
+// Texts are set out of line: inlined where a literal is passed, GCC 12 at -O3 takes the copy for an
+// overlapping one and warns.
+void Node::set_text(std::string_view to) { set_part(text_, &TextPart::text, to); }
+
+void Node::set_input_text(std::string_view to) { set_part(input_, &InputPart::text, to); }
 
 void Node::set_text(TextPart part) {
   if (text_ && *text_ == part) return;
@@ -73,12 +60,6 @@ void Node::set_text(TextPart part) {
 void Node::clear_text() {
   if (!text_) return;
   text_.reset();
-  changed();
-}
-
-void Node::set_tint(Color to) {
-  if (tint_ == to) return;
-  tint_ = to;
   changed();
 }
 
@@ -100,20 +81,6 @@ void Node::set_bar_value(float value) {
   const float was = bar_->value();
   bar_->set_value(value);
   if (bar_->value() != was) changed();
-}
-
-void Node::set_bar_fill(Color fill) {
-  if (bar_ && bar_->fill == fill) return;
-  if (!bar_) bar_.emplace();
-  bar_->fill = fill;
-  changed();
-}
-
-void Node::set_input_text(std::string_view to) {
-  if (input_ && input_->text == to) return;
-  if (!input_) input_.emplace();
-  input_->text.assign(to);
-  changed();
 }
 
 void Node::set_enabled(bool enabled) {
@@ -150,7 +117,8 @@ void Node::tree_changed() {
 
 void Node::changed() {
   ++revision_;
-  ++root_node().drawn_revision_;
+  const std::uint64_t now = ++root_node().drawn_revision_;
+  for (Node* n = this; n != nullptr; n = n->parent_) n->branch_revision_ = now;
 }
 
 Node& Node::root_node() {

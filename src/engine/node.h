@@ -121,24 +121,24 @@ class Node {
   Vec2 world_position() const;
 
   // A setter given what the field already holds changes nothing and counts nothing.
-  void set_position(Vec2 to);
-  void set_size(Vec2 to);
+  void set_position(Vec2 to) { set_field(position_, to); }
+  void set_size(Vec2 to) { set_field(size_, to); }
   void set_picture(std::string_view name);
   void clear_picture();
   // The text part is made, with its defaults, when the node has none.
   void set_text(std::string_view to);
   void set_text(TextPart part);
   void clear_text();
-  void set_text_colour(Color colour) { set_text_field(&TextPart::color, colour); }
-  void set_font_size(int points) { set_text_field(&TextPart::font_size, points); }
-  void set_text_align(Align align) { set_text_field(&TextPart::align, align); }
-  void set_text_valign(VAlign valign) { set_text_field(&TextPart::valign, valign); }
-  void set_tint(Color to);
+  void set_text_colour(Color colour) { set_part(text_, &TextPart::color, colour); }
+  void set_font_size(int points) { set_part(text_, &TextPart::font_size, points); }
+  void set_text_align(Align align) { set_part(text_, &TextPart::align, align); }
+  void set_text_valign(VAlign valign) { set_part(text_, &TextPart::valign, valign); }
+  void set_tint(Color to) { set_field(tint_, to); }
   // A bar part at 0 of 1 when the node has none; the setters after it make one too.
   void add_bar();
   void set_bar_max(float max);
   void set_bar_value(float value);
-  void set_bar_fill(Color fill);
+  void set_bar_fill(Color fill) { set_part(bar_, &BarPart::fill, fill); }
   void set_input_text(std::string_view to);
   // A node without a button part has nothing to enable. Its cues show while it is enabled.
   void set_enabled(bool enabled);
@@ -169,6 +169,9 @@ class Node {
   std::uint64_t revision() const { return revision_; }
   // Counts every change to what this node's tree draws: its tree revision's and each node's own.
   std::uint64_t drawn_revision() const;
+  // The tree's drawn revision when a drawn field of this node or of one below it last changed, so
+  // that a renderer can pass over a branch that stayed as it was.
+  std::uint64_t branch_revision() const { return branch_revision_; }
   // Numbers the nodes of one tree in the order they were made (the root is 0),
   // so a node kept by pointer can be told from a later one at its address.
   std::uint64_t serial() const { return serial_; }
@@ -179,11 +182,19 @@ class Node {
  private:
   void tree_changed();
   void changed();
+  // Each setter is one of these two: the value written, and counted, only when it moved.
   template <class T>
-  void set_text_field(T TextPart::*field, T value) {
-    if (text_ && (*text_).*field == value) return;
-    if (!text_) text_.emplace();
-    (*text_).*field = value;
+  void set_field(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    changed();
+  }
+  // One field of a part, made with its defaults when the node has none.
+  template <class Part, class Field, class Value>
+  void set_part(std::optional<Part>& part, Field Part::*field, const Value& value) {
+    if (part && (*part).*field == value) return;
+    if (!part) part.emplace();
+    (*part).*field = value;
     changed();
   }
   Node& root_node();
@@ -202,6 +213,7 @@ class Node {
   std::optional<InputPart> input_;
   Color tint_{};
   std::uint64_t revision_ = 0;
+  std::uint64_t branch_revision_ = 0;
   std::uint64_t tree_revision_ = 0;   // kept on the root
   std::uint64_t drawn_revision_ = 0;  // kept on the root
   std::uint64_t serial_ = 0;

@@ -70,11 +70,12 @@ bool in_view(const Scene& scene, const Node& node) {
   return r.x <= kViewWidth && r.x + r.w >= 0 && r.y <= kViewHeight && r.y + r.h >= 0;
 }
 
-bool may_show(const Scene& scene, const Node& node) {
+bool may_show(const Scene& scene, const Node& node) { return may_show(view_rect(scene, node)); }
+
+bool may_show(const ViewRect& r) {
   // How far a text without a box may reach out from its centre.
   constexpr float kTextReach = 640;
-  const ViewRect r = view_rect(scene, node);
-  const float grow = node.size.x > 0 && node.size.y > 0 ? 0 : kTextReach;
+  const float grow = r.w > 0 && r.h > 0 ? 0 : kTextReach;
   return r.x <= kViewWidth + grow && r.x + r.w >= -grow && r.y <= kViewHeight + grow && r.y + r.h >= -grow;
 }
 

@@ -16,6 +16,7 @@ struct ViewRect {
   float w = 0;
   float h = 0;
   bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  friend bool operator==(const ViewRect&, const ViewRect&) = default;
 };
 
 ViewRect view_rect(const Scene& scene, const Node& node);
@@ -26,6 +27,7 @@ bool in_view(const Scene& scene, const Node& node);
 // view or, for a node without size (a text drawn around its centre), its
 // centre lies within reach of it.
 bool may_show(const Scene& scene, const Node& node);
+bool may_show(const ViewRect& box);
 // Visible nodes in drawing order: the canvas, then the overlay on top.
 std::vector<const Node*> drawing_order(const Scene& scene);
 // The top-most visible node under the point that is a button or a backdrop.

@@ -51,17 +51,13 @@ const Picture* PictureCache::get(const std::string& name, float w, float h) {
   constexpr float kFinest = 2;
   const float scale = std::clamp(std::max(sx, sy), 0.01F, kFinest);
   if (scale != scale_) {
-    entries_.clear();
-    bytes_ = 0;
+    kept_.clear();
     scale_ = scale;
   }
   const int w_px = std::max(1, static_cast<int>(std::lround(w * scale)));
   const int h_px = std::max(1, static_cast<int>(std::lround(h * scale)));
   Key key{name, w_px, h_px};
-  if (auto it = entries_.find(key); it != entries_.end()) {
-    it->second.used = frame_;
-    return &it->second.picture;
-  }
+  if (const Entry* kept = kept_.find(key)) return &kept->picture;
   const auto source = book_->source(name);
   if (!source) {
     missing_.insert(name);
@@ -73,11 +69,9 @@ const Picture* PictureCache::get(const std::string& name, float w, float h) {
     return nullptr;
   }
   fit(entry.picture.w / scale, entry.picture.h / scale, w, h, entry.picture);
-  entry.used = frame_;
-  bytes_ += entry.bytes;
-  auto [at, added] = entries_.emplace(std::move(key), std::move(entry));
-  trim();
-  return &at->second.picture;
+  const std::size_t bytes =
+      static_cast<std::size_t>(entry.picture.px_w) * static_cast<std::size_t>(entry.picture.px_h) * 4;
+  return &kept_.add(std::move(key), std::move(entry), bytes).picture;
 }
 
 PictureCache::Entry PictureCache::make(const std::string& name, const SpriteSource& source, float w, float h,
@@ -107,24 +101,10 @@ PictureCache::Entry PictureCache::make(const std::string& name, const SpriteSour
   }
   // A PNG is drawn at whatever size its box is; smooth scaling reads better.
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-  entry.picture = {entry.texture.get(), static_cast<float>(surface->w), static_cast<float>(surface->h),
-                   opaque};
-  entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  entry.picture = {
+      entry.texture.get(), static_cast<float>(surface->w), static_cast<float>(surface->h), opaque, surface->w,
+      surface->h};
   return entry;
-}
-
-void PictureCache::trim() {
-  while (bytes_ > kBudgetBytes) {
-    auto oldest = entries_.end();
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (it->second.used < frame_ && (oldest == entries_.end() || it->second.used < oldest->second.used)) {
-        oldest = it;
-      }
-    }
-    if (oldest == entries_.end()) return;
-    bytes_ -= oldest->second.bytes;
-    entries_.erase(oldest);
-  }
 }
 
 }  // namespace wq::engine::sdl

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 
 #include "engine/sdl/handles.h"
 #include "engine/sdl/sprite_book.h"
+#include "engine/sdl/texture_budget.h"
 
 namespace wq::engine::sdl {
 
@@ -21,45 +23,37 @@ struct Picture {
   float h = 0;
   // No see-through pixel: kept without alpha, so it is copied, or blended by its alpha alone.
   bool opaque = false;
+  // The texture's own size, in pixels.
+  int px_w = 0;
+  int px_h = 0;
 };
 
-// Sprites by name, each rasterised once per size it is drawn at and kept as a texture. Past the
-// budget the pictures unused for longest go (never one drawn this frame), and a change of the
-// output's scale starts over.
+// Sprites by name, each rasterised once per size it is drawn at and kept as a texture under the
+// renderer's budget, and a change of the output's scale starts over.
 class PictureCache {
  public:
-  static constexpr std::size_t kBudgetBytes = std::size_t{40} << 20;
+  PictureCache(SDL_Renderer* renderer, std::shared_ptr<SpriteBook> book, TextureBudget& budget)
+      : renderer_(renderer), book_(std::move(book)), kept_(budget) {}
 
-  PictureCache(SDL_Renderer* renderer, std::shared_ptr<SpriteBook> book)
-      : renderer_(renderer), book_(std::move(book)) {}
-  PictureCache(SDL_Renderer* renderer, std::string assets_dir)
-      : PictureCache(renderer, std::make_shared<SpriteBook>(std::move(assets_dir))) {}
-
-  void begin_frame() { ++frame_; }
   // The sprite fitted into a w x h box of layout units, keeping its shape; null for one with no
   // picture.
   const Picture* get(const std::string& name, float w, float h);
-  std::size_t bytes() const { return bytes_; }
+  std::size_t bytes() const { return kept_.bytes(); }
 
  private:
   struct Entry {
     TextureHandle texture;
     Picture picture;
-    std::size_t bytes = 0;
-    std::uint64_t used = 0;
   };
   using Key = std::tuple<std::string, int, int>;
 
   Entry make(const std::string& name, const SpriteSource& source, float w, float h, int w_px, int h_px);
-  void trim();
 
   SDL_Renderer* renderer_;
   std::shared_ptr<SpriteBook> book_;
-  std::map<Key, Entry> entries_;
+  KeptTextures<Key, Entry> kept_;
   // Names with no picture, or one that cannot be drawn: asked of the book only once.
   std::set<std::string, std::less<>> missing_;
-  std::size_t bytes_ = 0;
-  std::uint64_t frame_ = 0;
   float scale_ = 0;
 };
 

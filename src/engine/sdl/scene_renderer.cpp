@@ -23,6 +23,11 @@ float opacity(Color c) { return static_cast<float>(c.a) / 255; }
 
 }  // namespace
 
+bool shows_box(const ViewRect& box) {
+  return box.w > 0 && box.h > 0 && box.x < kViewWidth && box.y < kViewHeight && box.x + box.w > 0 &&
+         box.y + box.h > 0;
+}
+
 Color Look::shade(Color c) const {
   const float k = dimmed ? kDimmed : 1;
   return {scale(c.r, static_cast<float>(tint.r) / 255.0F * k),
@@ -37,32 +42,23 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<SpriteBook>
                              std::string font_path)
     : renderer_(renderer),
       fonts_(std::move(font_path)),
-      texts_(renderer, fonts_),
-      pictures_(renderer, std::move(sprites)) {}
+      texts_(renderer, fonts_, budget_),
+      pictures_(renderer, std::move(sprites), budget_) {}
 
 void SceneRenderer::clear() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
 }
 
-void SceneRenderer::draw(const Scene& scene) {
-  clear();
-  pictures_.begin_frame();
-  fill({0, 0, kViewWidth, kViewHeight}, kBackground);
-  for (const Node* node : scene.drawing_order()) {
-    if (may_show(scene, *node)) draw_node(*node, view_rect(scene, *node));
-  }
+Look SceneRenderer::look_of(const Node& node, float fade) {
+  return {node.tint, opacity(node.tint) * fade, node.button && !node.button->interactable()};
 }
 
-void SceneRenderer::draw_node(const Node& node, const ViewRect& box) {
-  // A panel fading in takes everything on it along.
-  float fade = 1;
-  for (const Node* n = &node; n != nullptr; n = n->parent()) fade *= n->fade_alpha();
-  const Look look{node.tint, opacity(node.tint) * fade, node.button && !node.button->interactable()};
+void SceneRenderer::draw_node(const Node& node, const ViewRect& box, float fade) {
+  const Look look = look_of(node, fade);
   if (look.alpha <= 0) return;
   // Off the view nothing is drawn, so no picture is made for it.
-  const bool has_box = box.w > 0 && box.h > 0 && box.x < kViewWidth && box.y < kViewHeight &&
-                       box.x + box.w > 0 && box.y + box.h > 0;
+  const bool has_box = shows_box(box);
   if (node.picture && has_box) {
     draw_picture(*node.picture, box, look, node.text ? std::optional(node.text->color) : std::nullopt);
   }
@@ -204,11 +200,12 @@ void SceneRenderer::outline(const ViewRect& box, Color colour) {
 void SceneRenderer::clip_to(const ViewRect& box) {
   const int x0 = static_cast<int>(std::floor(box.x));
   const int y0 = static_cast<int>(std::floor(box.y));
-  const SDL_Rect r{x0, y0, static_cast<int>(std::ceil(box.x + box.w)) - x0,
-                   static_cast<int>(std::ceil(box.y + box.h)) - y0};
+  SDL_Rect r{x0, y0, static_cast<int>(std::ceil(box.x + box.w)) - x0,
+             static_cast<int>(std::ceil(box.y + box.h)) - y0};
+  if (base_clip_ && !SDL_IntersectRect(&r, &*base_clip_, &r)) r = {base_clip_->x, base_clip_->y, 0, 0};
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SceneRenderer::unclip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void SceneRenderer::unclip() { SDL_RenderSetClipRect(renderer_, base_clip_ ? &*base_clip_ : nullptr); }
 
 }  // namespace wq::engine::sdl

@@ -55,14 +55,14 @@ std::uint32_t pack_rgb(Color c) {
 
 const TextTexture* TextCache::get(const TextKey& key) {
   if (key.text.empty()) return nullptr;
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
-    if (entries_.size() >= kMaxEntries) entries_.clear();
+  const TextTexture* text = kept_.find(key);
+  if (text == nullptr) {
     // A text that fails stays in the cache as empty, so it is not retried every frame.
     TextTexture made = render(renderer_, fonts_, key);
-    it = entries_.emplace(key, std::move(made)).first;
+    const std::size_t bytes = static_cast<std::size_t>(made.w) * static_cast<std::size_t>(made.h) * 4;
+    text = &kept_.add(key, std::move(made), bytes);
   }
-  return it->second.texture ? &it->second : nullptr;
+  return text->texture ? text : nullptr;
 }
 
 }  // namespace wq::engine::sdl

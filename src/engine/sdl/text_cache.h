@@ -5,11 +5,13 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/node.h"
 #include "engine/sdl/font_set.h"
 #include "engine/sdl/handles.h"
+#include "engine/sdl/texture_budget.h"
 
 namespace wq::engine::sdl {
 
@@ -31,22 +33,21 @@ struct TextTexture {
   bool overflows = false;  // larger than its box even at the smallest size
 };
 
-// Rendered texts, each drawn into a texture once. Labels change (counters,
-// timers), so the cache is bounded: past the bound it starts over.
+// Rendered texts, each drawn into a texture once and kept under the renderer's budget. Labels
+// change (counters, timers): the texts drawn longest ago go first.
 class TextCache {
  public:
-  static constexpr std::size_t kMaxEntries = 512;
-
-  TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+  TextCache(SDL_Renderer* renderer, FontSet& fonts, TextureBudget& budget)
+      : renderer_(renderer), fonts_(fonts), kept_(budget) {}
 
   // Null for an empty text or one the font cannot render.
   const TextTexture* get(const TextKey& key);
-  std::size_t size() const { return entries_.size(); }
+  std::size_t size() const { return kept_.size(); }
 
  private:
   SDL_Renderer* renderer_;
   FontSet& fonts_;
-  std::map<TextKey, TextTexture> entries_;
+  KeptTextures<TextKey, TextTexture> kept_;
 };
 
 std::uint32_t pack_rgb(Color c);

@@ -9,9 +9,11 @@
 #include <string_view>
 
 #include "engine/sdl/handles.h"
+#include "engine/sdl/large_blocks.h"
 #include "engine/sdl/press.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_context.h"
+#include "engine/sdl/window_canvas.h"
 #include "engine/view_changes.h"
 
 namespace wq::engine::sdl {
@@ -189,6 +191,7 @@ class Pointer {
 
 int run_window(Engine& engine, const FrameStep& frame, const WindowOptions& options) {
   if (!engine.error().empty()) return failed(engine.error());
+  return_large_blocks_to_system();
   const UnreachableWaylandSkipped wayland;
   SdlContext context(SDL_INIT_VIDEO);
   if (!context.ok()) return no_display(context.error());
@@ -202,6 +205,7 @@ int run_window(Engine& engine, const FrameStep& frame, const WindowOptions& opti
   SDL_RenderSetLogicalSize(renderer.get(), static_cast<int>(kViewWidth), static_cast<int>(kViewHeight));
   SceneRenderer drawer(renderer.get(), options.assets_dir);
   if (!drawer.error().empty()) return failed(drawer.error());
+  WindowCanvas canvas(renderer.get(), drawer, frame_store_for(renderer.get()));
 
   engine.ensure_started();
   const auto ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -241,19 +245,14 @@ int run_window(Engine& engine, const FrameStep& frame, const WindowOptions& opti
     last = now;
     if (!engine.error().empty()) return failed(engine.error());
 
+    // Drawn only when something may have changed, and then only where it did.
     const Scene* scene = engine.scene();
-    if (scene != drawn_scene) redraw = true;
-    if (scene != nullptr && changes.update(*scene)) redraw = true;
-    if (!redraw) continue;
+    const bool changed = scene != nullptr && changes.update(*scene);
+    if (!redraw && !changed && scene == drawn_scene) continue;
+    // The tap lock counts a button's age from the frame that first showed it.
+    if (canvas.show(scene, redraw || scene != drawn_scene)) engine.view_drawn(seconds_now());
     redraw = false;
     drawn_scene = scene;
-    if (scene != nullptr) {
-      drawer.draw(*scene);
-    } else {
-      drawer.clear();
-    }
-    SDL_RenderPresent(renderer.get());
-    engine.view_drawn(seconds_now());
   }
 }
 
