@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -131,6 +132,24 @@ TEST(ArtCoverage, EveryFileAndRecipeInTheAssetsParses) {
     EXPECT_NE(rasterise(b.book, name, 128, 128, &why), nullptr) << name << ": " << why;
   }
   EXPECT_EQ(b.reports, std::vector<std::string>{});
+}
+
+// The SVG rasteriser reads memory it never wrote when it dashes a stroke, so a dashed line comes out
+// with different stray pixels from run to run: dashes are drawn as short segments instead.
+TEST(ArtCoverage, NoDrawingDashesItsStrokes) {
+  namespace fs = std::filesystem;
+  int drawings = 0;
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(kAssetsDir)) {
+    if (file.path().extension() != ".svg") continue;
+    ++drawings;
+    std::ifstream in(file.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().find("stroke-dasharray"), std::string::npos)
+        << file.path().lexically_relative(kAssetsDir).string()
+        << " dashes a stroke, which draws differently on every run: draw the dashes as short segments";
+  }
+  EXPECT_GT(drawings, 100);
 }
 
 // Every caption on every screen, in each language, against what is drawn behind it: the mean colour
