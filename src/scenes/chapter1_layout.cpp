@@ -94,12 +94,9 @@ void build_story_panels(Scene& scene, const Chapter1Sprites& sprites, Chapter1Sc
     Node& panel =
         add_screen(scene, "ch1_story_" + std::to_string(n), at, sprites.panels[static_cast<std::size_t>(n)]);
     add(panel, "dialog_box", kDialogue.box_at, kDialogue.box_size).set_picture(sprites.dialog_box);
-    w.nameStory.push_back(&add_label(panel, "name", kDialogue.name_at, kDialogue.name_size,
-                                     kDialogue.name_font, engine::Align::left));
-    Node& line = add_label(panel, "dialog", kDialogue.line_at, kDialogue.line_size, kDialogue.line_font,
-                           engine::Align::left);
-    line.set_text_valign(engine::VAlign::top);
-    w.dialogStory.push_back(&line);
+    const DialogueLabels labels = add_dialogue_labels(panel, "name", "dialog");
+    w.nameStory.push_back(&labels.name);
+    w.dialogStory.push_back(&labels.line);
     // After the box, so that its cue is drawn on it.
     Node& tap = add_tap(scene, panel, "Story" + std::to_string(n));
     add_next_cue(tap, kDialogue.cue_at);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/geometry.h"
+#include "engine/node.h"
+#include "scenes/layout_parts.h"
 
 namespace wq::scenes {
 
@@ -21,5 +25,22 @@ struct DialogueLayout {
 
 inline constexpr DialogueLayout kDialogue{{0, -245},   {1200, 210}, {-360, -172}, {400, 40},  26,
                                           {-15, -270}, {1090, 130}, 24,           {566, -316}};
+
+struct DialogueLabels {
+  engine::Node& name;
+  engine::Node& line;
+};
+
+// The speaker's name and the line of a dialogue box on `parent`, under the node names its screen's
+// scripts know them by.
+inline DialogueLabels add_dialogue_labels(engine::Node& parent, std::string name_node,
+                                          std::string line_node) {
+  engine::Node& name = add_label(parent, std::move(name_node), kDialogue.name_at, kDialogue.name_size,
+                                 kDialogue.name_font, engine::Align::left);
+  engine::Node& line = add_label(parent, std::move(line_node), kDialogue.line_at, kDialogue.line_size,
+                                 kDialogue.line_font, engine::Align::left);
+  line.set_text_valign(engine::VAlign::top);
+  return {name, line};
+}
 
 }  // namespace wq::scenes

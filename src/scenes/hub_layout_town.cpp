@@ -84,12 +84,9 @@ void build_locations(engine::Scene& scene, const HubSprites& sprites, HubScreens
                                 sprites.dialogue);
     scene.bind(dialogue, fmt::format("Game.Location{}", i));
     add_next_cue(dialogue, kDialogue.cue_at);
-    w.nameLocation[index] = &add_label(screen, "speaker", kDialogue.name_at, kDialogue.name_size,
-                                       kDialogue.name_font, engine::Align::left);
-    Node& line = add_label(screen, "line", kDialogue.line_at, kDialogue.line_size, kDialogue.line_font,
-                           engine::Align::left);
-    line.set_text_valign(engine::VAlign::top);
-    w.dialogLocation[index] = &line;
+    const DialogueLabels labels = add_dialogue_labels(screen, "speaker", "line");
+    w.nameLocation[index] = &labels.name;
+    w.dialogLocation[index] = &labels.line;
     // Leaving ends the talk, so the next place starts from its first line.
     add_back_button(scene, screen, sprites, out, "Game.Leave_location");
   }

@@ -80,12 +80,9 @@ void build_story_panels(engine::Scene& scene, const PrologueSprites& sprites, pr
                              sprites.panels[static_cast<std::size_t>(n)]);
     w.fade_intro.push_back(&panel);
     add(panel, "dialog_box", kDialogue.box_at, kDialogue.box_size).set_picture(sprites.dialog_box);
-    w.nameIntro.push_back(&add_label(panel, "name", kDialogue.name_at, kDialogue.name_size,
-                                     kDialogue.name_font, engine::Align::left));
-    Node& line = add_label(panel, "dialog", kDialogue.line_at, kDialogue.line_size, kDialogue.line_font,
-                           engine::Align::left);
-    line.set_text_valign(engine::VAlign::top);
-    w.dialogIntro.push_back(&line);
+    const DialogueLabels labels = add_dialogue_labels(panel, "name", "dialog");
+    w.nameIntro.push_back(&labels.name);
+    w.dialogIntro.push_back(&labels.line);
     // After the box, so that its cue is drawn on it; the offer buttons still lie above the tap.
     Node& tap = add_tap_button(scene, panel, id);
     add_next_cue(tap, kDialogue.cue_at);
