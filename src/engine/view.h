@@ -27,7 +27,7 @@ bool in_view(const Scene& scene, const Node& node);
 // view or, for a node without size (a text drawn around its centre), its
 // centre lies within reach of it.
 bool may_show(const Scene& scene, const Node& node);
-bool may_show(const ViewRect& box);
+bool may_show(const ViewRect& r);
 // Visible nodes in drawing order: the canvas, then the overlay on top.
 std::vector<const Node*> drawing_order(const Scene& scene);
 // The top-most visible node under the point that is a button or a backdrop.
