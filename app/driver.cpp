@@ -10,9 +10,11 @@
 #include <ostream>
 #include <sstream>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "app/screen_json.h"
+#include "engine/held_look.h"
 #include "engine/view.h"
 #include "scenes/random_streams.h"
 #include "state/state_json.h"
@@ -70,9 +72,21 @@ class Driver {
 
   bool stop_requested() const { return options_.stop_requested && options_.stop_requested(); }
 
+  // A hold lasts through the command after it (a screenshot, mostly).
   Error execute(const Words& w) {
+    const bool was_holding = holding_;
+    holding_ = w[0] == "hold";
+    if (holding_) held_look_.release(run_.engine.scene());
+    Error error = run(w);
+    if (was_holding && !holding_) held_look_.release(run_.engine.scene());
+    return error;
+  }
+
+ private:
+  Error run(const Words& w) {
     const std::string& command = w[0];
     if (command == "press") return press(w);
+    if (command == "hold") return hold(w);
     if (command == "tap") return tap(w);
     if (command == "frames") return frames(w);
     if (command == "seconds") return seconds(w);
@@ -86,7 +100,6 @@ class Driver {
     return "unknown command '" + command + "'";
   }
 
- private:
   engine::Scene& scene() { return *run_.engine.scene(); }
 
   // Cut short when the game is asked to end.
@@ -115,8 +128,9 @@ class Driver {
     return false;
   }
 
-  Error press(const Words& w) {
-    if (w.size() != 2 && w.size() != 3) return "usage: press NAME [K]";
+  // The button `press` and `hold` mean, or why there is none.
+  std::variant<engine::Node*, std::string> button_named(const Words& w) {
+    if (w.size() != 2 && w.size() != 3) return "usage: " + w[0] + " NAME [K]";
     std::optional<std::size_t> pick;
     if (w.size() == 3) {
       pick = parse_number<std::size_t>(w[2]);
@@ -142,10 +156,24 @@ class Driver {
       return "K " + std::to_string(k) + " is past the " + std::to_string(matches.size()) + " matches" +
              listing(matches);
     }
+    return matches[k];
+  }
+
+  Error press(const Words& w) {
+    auto found = button_named(w);
+    if (auto* why = std::get_if<std::string>(&found)) return *why;
     // A card's panel may cover the centre of a button it leaves free elsewhere.
-    const engine::Node& target = *matches[k];
+    const engine::Node& target = *std::get<engine::Node*>(found);
     run_.engine.press_at(engine::free_point(scene(), target).value_or(engine::view_centre(scene(), target)));
     run_.engine.ensure_started();
+    return std::nullopt;
+  }
+
+  // Shows the button held down, for a screenshot, until the next command; it is never pressed.
+  Error hold(const Words& w) {
+    auto found = button_named(w);
+    if (auto* why = std::get_if<std::string>(&found)) return *why;
+    held_look_.hold(run_.engine.scene(), std::get<engine::Node*>(found));
     return std::nullopt;
   }
 
@@ -252,6 +280,8 @@ class Driver {
   scenes::GameRun& run_;
   std::ostream& out_;
   const DriverOptions& options_;
+  engine::HeldLook held_look_;
+  bool holding_ = false;
 };
 
 }  // namespace

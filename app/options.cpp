@@ -48,9 +48,10 @@ std::string usage() {
          "\n"
          "Without --headless the game opens its window. Headless, it plays the\n"
          "script's commands one a line at a fixed 1/60 s frame: press NAME [K],\n"
-         "tap X Y, frames N, seconds S, rolls STREAM V1 V2 ..., state, screen,\n"
-         "network on|off, store ok|cancel, ads fill|empty [UNIT...],\n"
-         "ads delay S, ads (the ad network's journal), screenshot FILE.png.\n"
+         "hold NAME [K], tap X Y, frames N, seconds S, rolls STREAM V1 V2 ...,\n"
+         "state, screen, network on|off, store ok|cancel,\n"
+         "ads fill|empty [UNIT...], ads delay S, ads (the ad network's journal),\n"
+         "screenshot FILE.png.\n"
          "\n"
          "The save file lives in DIR, else in $WQ_DATA_DIR, else in\n"
          "$XDG_DATA_HOME/wq (~/.local/share/wq).\n";

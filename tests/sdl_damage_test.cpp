@@ -83,6 +83,8 @@ class SdlDamage : public ::testing::Test {
     button_->set_picture("round");
     button_->button.emplace();
     button_->set_text(TextPart{"Go", 28, {30, 30, 30, 255}, Align::center});
+    // Held down, the button darkens with what is on it, here a mark beside its box.
+    add(*button_, "mark", {150, 0}, {40, 40}).set_picture("round");
     checker_ = &add(canvas, "checker", {330, -150}, {170, 130});
     checker_->set_picture("checker");
     loose_ = &add(canvas, "loose", {300, 250}, {0, 0});
@@ -139,7 +141,11 @@ class SdlDamage : public ::testing::Test {
          [&] {
            panel_->set_position({-230, 40});
          }},
+        {"button held down", [&] { button_->set_pressed(true); }},
+        {"button let go", [&] { button_->set_pressed(false); }},
         {"button dimmed", [&] { button_->set_enabled(false); }},
+        {"dimmed button held down", [&] { button_->set_pressed(true); }},
+        {"dimmed button let go", [&] { button_->set_pressed(false); }},
         {"picture swapped", [&] { button_->set_picture("no_such_button"); }},
         {"tint",
          [&] {

@@ -141,6 +141,30 @@ TEST_F(SdlScreenshotScene, DrawsPlaceholdersButtonsBarsAndOverlay) {
   EXPECT_EQ(at(s, 1140, 610), kCard);
 }
 
+// Held down, an enabled button darkens and a disabled one keeps its dimmed look; let go, both are
+// drawn as before.
+TEST_F(SdlScreenshotScene, AHeldEnabledButtonDrawsDarkerUntilLetGo) {
+  Node& start = *scene_.canvas().child("start");
+  Node& off = *scene_.canvas().child("off");
+  const SurfaceHandle before = take(scene_);
+  start.set_pressed(true);
+  off.set_pressed(true);
+  const SurfaceHandle held = take(scene_);
+  start.set_pressed(false);
+  off.set_pressed(false);
+  const SurfaceHandle after = take(scene_);
+  ASSERT_TRUE(before && held && after);
+  const Color was = at(before.get(), 150, 130);
+  const Color now = at(held.get(), 150, 130);
+  EXPECT_LT(now.r + now.g + now.b, was.r + was.g + was.b);
+  for (int y = 120; y < 200; y += 7) {
+    for (int x = 440; x < 640; x += 7)
+      EXPECT_EQ(at(held.get(), x, y), at(before.get(), x, y)) << x << "," << y;
+    for (int x = 140; x < 640; x += 7)
+      EXPECT_EQ(at(after.get(), x, y), at(before.get(), x, y)) << x << "," << y;
+  }
+}
+
 TEST_F(SdlScreenshotScene, CameraMovesTheCanvasButNotTheOverlay) {
   scene_.camera = {100, 0};
   const SurfaceHandle shot = take(scene_);

@@ -102,23 +102,24 @@ std::optional<double> Engine::seen_since(const Node& node) const {
   return it->since;
 }
 
-void Engine::pointer_down(Vec2 view_point, bool repeat, std::optional<double> at) {
+Node* Engine::pointer_down(Vec2 view_point, bool repeat, std::optional<double> at) {
   held_.reset();
-  if (!scene_) return;
+  if (!scene_) return nullptr;
   ensure_started();
-  const Node* target = hit_test(*scene_, view_point);
-  if (target == nullptr) return;
+  Node* target = hit_test(*scene_, view_point);
+  if (target == nullptr) return nullptr;
   const Node& root = target->root();
   if (repeat) {
     const std::uint64_t made_before =
         &root == &scene_->overlay() ? overlay_serial_at_press_ : canvas_serial_at_press_;
-    if (target->serial() > made_before) return;
+    if (target->serial() > made_before) return nullptr;
   }
   if (at && target->button) {
     const std::optional<double> since = seen_since(*target);
-    if (!since || *at - *since < kSeenSeconds) return;
+    if (!since || *at - *since < kSeenSeconds) return nullptr;
   }
   held_ = Held{&root, target->serial()};
+  return target;
 }
 
 Node* Engine::pointer_up(Vec2 view_point) {

@@ -69,7 +69,8 @@ class Engine {
   // a double click opens a card once and leaves it open. `at` is when the
   // pointer went down, on the clock view_drawn is told; with it, a button
   // drawn less than kSeenSeconds before, or not drawn yet, is not pressed.
-  void pointer_down(Vec2 view_point, bool repeat = false, std::optional<double> at = std::nullopt);
+  // Returns the node held, which a release on it would press, if any.
+  Node* pointer_down(Vec2 view_point, bool repeat = false, std::optional<double> at = std::nullopt);
   // The node pressed, if any.
   Node* pointer_up(Vec2 view_point);
 

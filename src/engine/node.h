@@ -146,6 +146,9 @@ class Node {
   // the button takes presses, so it never promises a tap that does nothing.
   void set_cue();
   bool cue() const { return cue_; }
+  // Held down by a pointer (or the driver's hold): an enabled button draws darker while it is.
+  bool pressed() const { return pressed_; }
+  void set_pressed(bool pressed) { set_field(pressed_, pressed); }
 
   // Its handlers and listeners are not drawn; whether it is enabled is (set_enabled).
   std::optional<ButtonPart> button;
@@ -205,6 +208,7 @@ class Node {
   bool active_ = true;
   bool destroyed_ = false;
   bool cue_ = false;
+  bool pressed_ = false;
   Vec2 position_;
   Vec2 size_;
   std::optional<std::string> picture_;

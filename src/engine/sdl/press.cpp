@@ -24,6 +24,17 @@ std::optional<PointerEvent> pointer_event(const SDL_Event& event) {
   }
 }
 
+std::optional<Vec2> motion_point(const SDL_Event& event) {
+  if (event.type == SDL_MOUSEMOTION) {
+    if ((event.motion.state & SDL_BUTTON_LMASK) == 0 || event.motion.which == SDL_TOUCH_MOUSEID)
+      return std::nullopt;
+    return Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+  }
+  if (event.type == SDL_FINGERMOTION && event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+    return Vec2{event.tfinger.x * kViewWidth, event.tfinger.y * kViewHeight};
+  return std::nullopt;
+}
+
 std::optional<Vec2> press_point(const SDL_Event& event) {
   const auto pointer = pointer_event(event);
   if (!pointer || !pointer->down) return std::nullopt;

@@ -21,4 +21,7 @@ struct PointerEvent {
 };
 std::optional<PointerEvent> pointer_event(const SDL_Event& event);
 
+// Where a left button held down, or a finger, moved to on the view; nothing for any other event.
+std::optional<Vec2> motion_point(const SDL_Event& event);
+
 }  // namespace wq::engine::sdl

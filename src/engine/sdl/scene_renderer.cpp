@@ -29,7 +29,7 @@ bool shows_box(const ViewRect& box) {
 }
 
 Color Look::shade(Color c) const {
-  const float k = dimmed ? kDimmed : 1;
+  const float k = (dimmed ? kDimmed : 1) * (pressed ? kPressed : 1);
   return {scale(c.r, static_cast<float>(tint.r) / 255.0F * k),
           scale(c.g, static_cast<float>(tint.g) / 255.0F * k),
           scale(c.b, static_cast<float>(tint.b) / 255.0F * k), scale(c.a, alpha)};
@@ -50,12 +50,12 @@ void SceneRenderer::clear() {
   SDL_RenderClear(renderer_);
 }
 
-Look SceneRenderer::look_of(const Node& node, float fade) {
-  return {node.tint, opacity(node.tint) * fade, node.button && !node.button->interactable()};
+Look SceneRenderer::look_of(const Node& node, float fade, bool pressed) {
+  return {node.tint, opacity(node.tint) * fade, node.button && !node.button->interactable(), pressed};
 }
 
-void SceneRenderer::draw_node(const Node& node, const ViewRect& box, float fade) {
-  const Look look = look_of(node, fade);
+void SceneRenderer::draw_node(const Node& node, const ViewRect& box, float fade, bool pressed) {
+  const Look look = look_of(node, fade, pressed);
   if (look.alpha <= 0) return;
   // Off the view nothing is drawn, so no picture is made for it.
   const bool has_box = shows_box(box);

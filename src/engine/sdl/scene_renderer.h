@@ -36,13 +36,16 @@ inline constexpr int kInputFontSize = 24;
 // A disabled button keeps this share of its brightness: enough that a dark caption on a light button
 // still reads at 4.5 to 1 (a selected tab is a disabled button).
 inline constexpr float kDimmed = 0.75F;
+// An enabled button held down, and what is on it, keeps this share: the press shows before it acts.
+inline constexpr float kPressed = 0.8F;
 
 // How a node's own colours come out: multiplied by its tint, faded by its
-// alpha, darkened when it is a disabled button.
+// alpha, darkened when it is a disabled button or on an enabled one held down.
 struct Look {
   Color tint;
   float alpha = 1;
   bool dimmed = false;
+  bool pressed = false;
   Color shade(Color c) const;
 };
 
@@ -70,6 +73,7 @@ struct DrawnNode {
   bool scaled = false;
   // Where the nodes below it end in the list.
   std::size_t branch_end = 0;
+  bool pressed = false;  // it, or a panel it is on, is an enabled button held down
 };
 
 // Draws a scene's view at the 1280 x 720 logical size into a renderer, the
@@ -116,7 +120,8 @@ class SceneRenderer {
     Vec2 world;
     float fade;
     std::size_t at;      // in the list
-    bool moved = false;  // its place or fade differs from the last list's
+    bool moved = false;  // its place, fade or pressed look differs from the last list's
+    bool pressed = false;
   };
   // The counters the last list was made at.
   struct Revisions {
@@ -153,9 +158,9 @@ class SceneRenderer {
   std::optional<float> single_fade(const Scene& scene);
   bool make_layers(const Scene& scene);
   void paint_layer(Layer layer);
-  static Look look_of(const Node& node, float fade);
+  static Look look_of(const Node& node, float fade, bool pressed = false);
 
-  void draw_node(const Node& node, const ViewRect& box, float fade);
+  void draw_node(const Node& node, const ViewRect& box, float fade, bool pressed = false);
   // The caption is the node's own text colour, if it has a text.
   void draw_picture(const std::string& name, const ViewRect& box, const Look& look,
                     std::optional<Color> caption);

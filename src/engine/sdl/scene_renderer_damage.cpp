@@ -12,7 +12,7 @@ bool same_node(const DrawnNode& a, const DrawnNode& b) {
 }
 
 bool same_look(const DrawnNode& a, const DrawnNode& b) {
-  return a.revision == b.revision && a.box == b.box && a.fade == b.fade;
+  return a.revision == b.revision && a.box == b.box && a.fade == b.fade && a.pressed == b.pressed;
 }
 
 float output_scale(SDL_Renderer* renderer) {
@@ -88,17 +88,19 @@ SceneRenderer::Drawn SceneRenderer::place(const Scene& scene, const Node& node, 
   // The overlay's root sits on the camera, so its nodes follow the view.
   const Vec2 world = root == &scene.overlay() ? world_at : world_at - scene.camera;
   const Vec2 centre{world.x + kViewWidth / 2, kViewHeight / 2 - world.y};
-  // A panel fading in takes everything on it along.
-  return {&node,
-          root,
-          node.serial(),
-          node.revision(),
-          world_at,
-          {centre.x - node.size.x / 2, centre.y - node.size.y / 2, node.size.x, node.size.y},
-          above.fade * node.fade_alpha(),
-          {},
-          false,
-          at + 1};
+  // A panel fading in takes everything on it along, and so does a button held down.
+  Drawn drawn{&node,
+              root,
+              node.serial(),
+              node.revision(),
+              world_at,
+              {centre.x - node.size.x / 2, centre.y - node.size.y / 2, node.size.x, node.size.y},
+              above.fade * node.fade_alpha(),
+              {},
+              false,
+              at + 1};
+  drawn.pressed = above.pressed || (node.pressed() && node.button && node.button->interactable());
+  return drawn;
 }
 
 // A node drawn differently: where it was and where it is now are drawn again.
@@ -139,7 +141,7 @@ void SceneRenderer::record(const Scene& scene, Damage* damage) {
     }
     const Up above = up_.empty() ? Up{nullptr, {}, 1, 0} : up_.back();
     Drawn drawn = place(scene, node, above, i);
-    up_.push_back({&node, drawn.world, drawn.fade, i});
+    up_.push_back({&node, drawn.world, drawn.fade, i, false, drawn.pressed});
     changed(drawn, damage != nullptr ? match(drawn, i, last_match) : nullptr, damage);
     now_.push_back(drawn);
   }
@@ -168,7 +170,8 @@ void SceneRenderer::update(const Scene& scene, Damage& damage) {
     }
     Drawn drawn = place(scene, node, above, i);
     drawn.branch_end = was.branch_end;
-    up_.push_back({&node, drawn.world, drawn.fade, i, drawn.world != was.world || drawn.fade != was.fade});
+    const bool moved = drawn.world != was.world || drawn.fade != was.fade || drawn.pressed != was.pressed;
+    up_.push_back({&node, drawn.world, drawn.fade, i, moved, drawn.pressed});
     changed(drawn, &was, &damage);
     was = drawn;
     ++i;
@@ -198,7 +201,7 @@ const SceneRenderer::Drawn* SceneRenderer::match(const Drawn& now, std::size_t a
 void SceneRenderer::measure(Drawn& drawn) {
   const Node& node = *drawn.node;
   const ViewRect& box = drawn.box;
-  const Look look = look_of(node, drawn.fade);
+  const Look look = look_of(node, drawn.fade, drawn.pressed);
   drawn.bounds = {};
   drawn.scaled = false;
   if (look.alpha <= 0 || !may_show(box)) return;
@@ -259,7 +262,7 @@ void SceneRenderer::paint_whole() {
   clear();
   fill({0, 0, kViewWidth, kViewHeight}, kBackground);
   for (const Drawn& d : drawn_) {
-    if (!d.bounds.empty()) draw_node(*d.node, d.box, d.fade);
+    if (!d.bounds.empty()) draw_node(*d.node, d.box, d.fade, d.pressed);
   }
 }
 
@@ -270,7 +273,7 @@ void SceneRenderer::paint(const PixelBox& box) {
         static_cast<float>(box.y1 - box.y0)},
        kBackground);
   for (const Drawn& d : drawn_) {
-    if (d.bounds.meets(box)) draw_node(*d.node, d.box, d.fade);
+    if (d.bounds.meets(box)) draw_node(*d.node, d.box, d.fade, d.pressed);
   }
   base_clip_.reset();
   unclip();

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "engine/held_look.h"
 #include "engine/sdl/handles.h"
 #include "engine/sdl/large_blocks.h"
 #include "engine/sdl/press.h"
@@ -159,9 +160,14 @@ double event_seconds(Uint32 timestamp) {
 class Pointer {
  public:
   void handle(Engine& engine, const SDL_Event& event) {
+    if (const auto point = motion_point(event)) held_look_.moved(engine.scene(), *point);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE)
+      held_look_.release(engine.scene());
     const auto pointer = pointer_event(event);
     if (!pointer) return;
     if (!pointer->down) {
+      // Before the press acts: it may drop the scene the button is on.
+      held_look_.release(engine.scene());
       engine.pointer_up(pointer->point);
       return;
     }
@@ -178,10 +184,11 @@ class Pointer {
       last_tap_ = pointer->point;
       last_tap_ms_ = event.tfinger.timestamp;
     }
-    engine.pointer_down(pointer->point, repeat, at);
+    held_look_.hold(engine.scene(), engine.pointer_down(pointer->point, repeat, at));
   }
 
  private:
+  HeldLook held_look_;
   bool tapped_ = false;
   Vec2 last_tap_;
   Uint32 last_tap_ms_ = 0;
