@@ -27,7 +27,7 @@ using Error = std::optional<std::string>;
 
 // One game day at most a command, so that no line can keep a run going for years.
 constexpr double kMaxSeconds = 24 * 60 * 60;
-constexpr long long kMaxFrames = 24 * 60 * 60 * 60;
+constexpr long long kMaxFrames = 24LL * 60 * 60 * 60;
 
 Words split(const std::string& line) {
   Words words;
