@@ -24,10 +24,6 @@ std::optional<std::string_view> first_known(const std::vector<std::string>& loot
   return std::nullopt;
 }
 
-void erase_first(state::Tracked<std::vector<std::string>>& list, std::string_view id) {
-  if (const auto it = std::ranges::find(list, id); it != list.end()) list.erase(it);
-}
-
 // In the bag or worn.
 bool holds(const state::Load& load, std::string_view id) {
   if (std::ranges::find(load.item, id) != load.item.end()) return true;
@@ -46,7 +42,7 @@ void Inventory::Loot() {
       context_.engine.log().info("the bag is full; loot left pending, from " + std::string(*id));
       break;
     }
-    erase_first(load_.loot, *id);
+    state::erase_first(load_.loot, *id);
     Destroy_empty();
     Add(*id);
   }
@@ -64,7 +60,7 @@ void Inventory::Handler_ch1() {
   handing_over_ = true;
   // Whatever else the right hand holds is the hero's own and stays.
   if (load_.rightHand == kQuestSword) {
-    erase_first(load_.equip, kQuestSword);
+    state::erase_first(load_.equip, kQuestSword);
     const items::Item* sword = items::find(kQuestSword);
     load_.stat_weapon = state::sat_sub(load_.stat_weapon, sword->value.value_or(0));
     Equip_empty(items::kWeaponSlot);

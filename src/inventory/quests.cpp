@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::string_view kInsectTrophy = "subject01";
 
-void erase_first(state::Tracked<std::vector<std::string>>& ids, std::string_view id) {
-  if (const auto it = std::ranges::find(ids, id); it != ids.end()) ids.erase(it);
-}
-
 }  // namespace
 
 void Inventory::Handler_quest0() {
@@ -39,7 +35,7 @@ void Inventory::Quest_subject(std::string_view quest) {
 
   const auto handed_in = icons.begin() + kTrophiesPerQuest;
   for (auto it = handed_in; it != icons.begin();) context_.scene.destroy(**--it);
-  for (int i = 0; i < kTrophiesPerQuest; ++i) erase_first(load_.item, row->trophy);
+  for (int i = 0; i < kTrophiesPerQuest; ++i) state::erase_first(load_.item, row->trophy);
   for (auto it = icons.begin(); it != handed_in; ++it) std::erase(item_, *it);
   icons.erase(icons.begin(), handed_in);
   has_bag_ -= kTrophiesPerQuest;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <compare>
 #include <concepts>
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace wq::state {
 
@@ -185,6 +187,11 @@ class Tracked {
   T value_{};
   Changes* changes_;
 };
+
+// Takes the first occurrence of an id out of a saved list, if it holds one.
+inline void erase_first(Tracked<std::vector<std::string>>& ids, std::string_view id) {
+  if (const auto it = std::ranges::find(ids, id); it != ids.end()) ids.erase(it);
+}
 
 }  // namespace wq::state
 
