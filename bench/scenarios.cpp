@@ -162,15 +162,17 @@ std::function<void()> changed_write() {
   };
 }
 
-// The window's drawing, on the software renderer into a surface as the
-// offscreen screenshot draws it.
+// The window's drawing, on the software renderer into a surface of the window's pixel format.
 struct Offscreen {
   Offscreen() : context(0) {
-    surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+    surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, kFormat));
     renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
     SDL_RenderSetLogicalSize(renderer.get(), 1280, 720);
     drawer = std::make_unique<engine::sdl::SceneRenderer>(renderer.get(), std::string(WQ_BENCH_ASSETS_DIR));
+    drawer->set_surface_format(kFormat);
   }
+  // The window's own pixels under X are in this format.
+  static constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGB888;
   engine::sdl::SdlContext context;
   engine::sdl::SurfaceHandle surface;
   engine::sdl::RendererHandle renderer;

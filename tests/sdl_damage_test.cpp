@@ -89,6 +89,9 @@ class SdlDamage : public ::testing::Test {
     checker_->set_picture("checker");
     loose_ = &add(canvas, "loose", {300, 250}, {0, 0});
     loose_->set_text(TextPart{"a text without a box\nover two lines", 24, {255, 255, 255, 255}, Align::left});
+    // Mostly see-through: only the disc it shows is kept and drawn again.
+    figure_ = &add(canvas, "figure", {-450, -150}, {200, 200});
+    figure_->set_picture("disc");
     far_ = &add(canvas, "far", {4000, 0}, {100, 100});
     far_->set_text("elsewhere");
     card_ = &add(scene_.overlay(), "card", {480, 240}, {240, 140});
@@ -104,6 +107,9 @@ class SdlDamage : public ::testing::Test {
     std::ofstream(dir_.path / "round.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 22 7"><rect width="22" height="7" rx="3")"
         << R"( fill="#d0c090"/></svg>)";
+    std::ofstream(dir_.path / "disc.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 20"><circle cx="12" cy="7" r="4")"
+        << R"( fill="#e06040"/></svg>)";
     // A PNG is scaled to its box: its pixels are resampled, in part when only part is drawn again.
     SurfaceHandle checker(SDL_CreateRGBSurfaceWithFormat(0, 6, 5, 32, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < 5; ++y) {
@@ -136,6 +142,14 @@ class SdlDamage : public ::testing::Test {
         {"moved over others",
          [&] {
            checker_->set_position({-150, 20});
+         }},
+        {"a figure steps over the panel",
+         [&] {
+           figure_->set_position({-300, -100});
+         }},
+        {"and back",
+         [&] {
+           figure_->set_position({-455, -150});
          }},
         {"panel moved",
          [&] {
@@ -198,6 +212,7 @@ class SdlDamage : public ::testing::Test {
   SdlContext context_;
   Scene scene_;
   Node* panel_ = nullptr;
+  Node* figure_ = nullptr;
   Node* label_ = nullptr;
   Node* bar_ = nullptr;
   Node* button_ = nullptr;

@@ -106,6 +106,11 @@ class SdlScreenshotScene : public SdlScreenshot {
     off.set_picture("no_such_button");
     off.button.emplace();
     off.set_enabled(false);
+    Node& figure = add(canvas, "figure", {200, 200}, {200, 80});  // view x 740..940
+    figure.set_picture("no_such_figure");
+    figure.button.emplace();
+    figure.set_enabled(false);
+    figure.set_dims_when_disabled(false);
     Node& hp = add(canvas, "hp", {0, -200}, {400, 40});  // view x 440..840, y 540..580
     hp.add_bar();
     hp.set_bar_max(10);
@@ -132,6 +137,7 @@ TEST_F(SdlScreenshotScene, DrawsPlaceholdersButtonsBarsAndOverlay) {
   auto dim = [](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * kDimmed)); };
   const Color dimmed{dim(kPlaceholderFill.r), dim(kPlaceholderFill.g), dim(kPlaceholderFill.b), 255};
   EXPECT_EQ(at(s, 450, 190), dimmed);
+  EXPECT_EQ(at(s, 750, 190), kPlaceholderFill) << "a figure that keeps its look while it takes no taps";
 
   EXPECT_EQ(at(s, 445, 560), kBarFill);
   EXPECT_EQ(at(s, 639, 560), kBarFill);
@@ -195,6 +201,40 @@ TEST_F(SdlScreenshot, DrawsSpritesFromTheAssetsFolder) {
   EXPECT_EQ(at(shot.get(), 685, 405), (Color{0, 0, 255, 255}));
   EXPECT_EQ(at(shot.get(), 735, 405), kBackground);
   EXPECT_EQ(at(shot.get(), 940, 360), (Color{0, 0, 128, 255}));
+}
+
+// A picture keeps as its texture only the part within its see-through margin; drawn, that part must
+// land on the pixels the whole picture would, its soft edge blended alike.
+TEST_F(SdlScreenshot, APictureCutToWhatShowsDrawsAsTheWholeOne) {
+  SurfaceHandle sprite(SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_FillRect(sprite.get(), nullptr, SDL_MapRGBA(sprite->format, 0, 0, 0, 0));
+  for (int y = 10; y < 30; ++y) {
+    for (int x = 21; x < 47; ++x) {
+      // A solid core in a ring of half see-through pixels.
+      const bool edge = y == 10 || y == 29 || x == 21 || x == 46;
+      auto* px = static_cast<Uint8*>(sprite->pixels) + y * sprite->pitch + x * 4;
+      const Uint8 rgba[] = {200, static_cast<Uint8>(4 * x), 40, static_cast<Uint8>(edge ? 97 : 255)};
+      std::copy(std::begin(rgba), std::end(rgba), px);
+    }
+  }
+  ASSERT_EQ(IMG_SavePNG(sprite.get(), (dir_ / "assets" / "badge.png").c_str()), 0);
+  Scene scene(2);
+  // Its box's left edge at view x 611, top at 341.
+  add(scene.canvas(), "badge", {1, -1}, {60, 40}).set_picture("badge");
+  const SurfaceHandle shot = take(scene);
+  ASSERT_NE(shot, nullptr);
+
+  SurfaceHandle expected(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(expected.get(), nullptr,
+               SDL_MapRGBA(expected->format, kBackground.r, kBackground.g, kBackground.b, 255));
+  SurfaceHandle loaded(IMG_Load((dir_ / "assets" / "badge.png").c_str()));
+  ASSERT_NE(loaded, nullptr);
+  SDL_Rect at_box{611, 341, 60, 40};
+  ASSERT_EQ(SDL_BlitSurface(loaded.get(), nullptr, expected.get(), &at_box), 0);
+  const SurfaceHandle want(SDL_ConvertSurfaceFormat(expected.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  for (int y = 330; y < 390; ++y) {
+    for (int x = 600; x < 680; ++x) ASSERT_EQ(at(shot.get(), x, y), at(want.get(), x, y)) << x << "," << y;
+  }
 }
 
 TEST_F(SdlScreenshot, TintAlphaAndFadeBlendWithWhatIsBehind) {

@@ -92,6 +92,12 @@ void Node::set_enabled(bool enabled) {
   }
 }
 
+void Node::set_dims_when_disabled(bool dims) {
+  if (!button || button->dims_when_disabled_ == dims) return;
+  button->dims_when_disabled_ = dims;
+  changed();
+}
+
 void Node::set_cue() {
   cue_ = true;
   set_active(parent_ == nullptr || !parent_->button || parent_->button->interactable_);

@@ -33,6 +33,8 @@ struct ButtonPart {
   // A disabled button stays visible, drawn dimmed, and swallows presses without acting; set through
   // Node::set_enabled, which counts the change.
   bool interactable() const { return interactable_; }
+  // A figure that takes taps keeps its look while it takes none: what it does then shows it.
+  bool dims_when_disabled() const { return dims_when_disabled_; }
   // Handlers bound by the scene data ("Controller.Handler"); they run first.
   std::vector<std::string> handlers;
   // Listeners added by code, run after the bound handlers in the order added.
@@ -46,6 +48,7 @@ struct ButtonPart {
  private:
   friend class Node;
   bool interactable_ = true;
+  bool dims_when_disabled_ = true;
 };
 
 // A bar keeps its value within 0..max, and the value reads back clamped.
@@ -142,6 +145,7 @@ class Node {
   void set_input_text(std::string_view to);
   // A node without a button part has nothing to enable. Its cues show while it is enabled.
   void set_enabled(bool enabled);
+  void set_dims_when_disabled(bool dims);
   // Makes this node a cue of its parent button, a mark that a tap there leads on: shown only while
   // the button takes presses, so it never promises a tap that does nothing.
   void set_cue();

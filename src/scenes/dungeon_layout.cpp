@@ -83,6 +83,9 @@ dungeons::Wiring build_dungeon_fight(engine::Scene& scene, Node& panel, const du
     enemy.set_picture(sprites.enemies[n]);
     scene.bind(enemy, routine(table, fmt::format("{}{}_start", table.wave_prefix, n)));
     enemy.set_enabled(false);
+    // Its recoil shows that a strike is under way; dimmed as well, every frame of it would cost a
+    // colour-modulated blend of the whole figure.
+    enemy.set_dims_when_disabled(false);
     enemy.set_active(false);
     w.object_enemy[n] = &enemy;
     Node& bar = add(enemy, "enemy_bar", kBarAt, kBarSize);

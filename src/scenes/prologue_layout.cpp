@@ -267,6 +267,9 @@ void build_fight(engine::Scene& scene, const PrologueSprites& sprites, PrologueS
     enemy.set_picture(sprites.enemies[n]);
     scene.bind(enemy, "Fight." + start);
     enemy.set_enabled(false);
+    // Its recoil shows that a strike is under way; dimmed as well, every frame of it would cost a
+    // colour-modulated blend of the whole figure.
+    enemy.set_dims_when_disabled(false);
     enemy.set_active(false);
     f.object_enemy.push_back(&enemy);
     Node& bar = add(enemy, "enemy_health", {0, 195}, {320, 22});

@@ -40,6 +40,58 @@ SurfaceHandle opaque_copy(SDL_Surface* surface) {
   return SurfaceHandle(SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_RGB888, 0));
 }
 
+// The smallest box holding every pixel that is not wholly see-through, with a pixel of margin so
+// that smooth scaling still blends the edge with clear pixels; the whole surface when that saves
+// little.
+SDL_Rect seen_part(SDL_Surface* surface) {
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  const SurfaceHandle copy(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  SDL_Surface* argb = copy.get();
+  if (argb == nullptr || SDL_LockSurface(argb) != 0) return whole;
+  int x0 = argb->w;
+  int y0 = argb->h;
+  int x1 = 0;
+  int y1 = 0;
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x + 1);
+      y0 = std::min(y0, y);
+      y1 = y + 1;
+    }
+  }
+  SDL_UnlockSurface(argb);
+  // Nothing to see keeps one clear pixel.
+  if (x1 == 0) return {0, 0, 1, 1};
+  x0 = std::max(0, x0 - 1);
+  y0 = std::max(0, y0 - 1);
+  x1 = std::min(argb->w, x1 + 1);
+  y1 = std::min(argb->h, y1 + 1);
+  constexpr long kWorthIt = 10;  // per cent of the pixels left out
+  const long area = static_cast<long>(argb->w) * argb->h;
+  if ((area - static_cast<long>(x1 - x0) * (y1 - y0)) * 100 < area * kWorthIt) return whole;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The part of the surface in the rect, pixel for pixel and in its own format: SDL picks how to
+// blend by the format, and another one would round otherwise.
+SurfaceHandle cut(SDL_Surface* surface, const SDL_Rect& part) {
+  if (part.x == 0 && part.y == 0 && part.w == surface->w && part.h == surface->h) return nullptr;
+  SurfaceHandle out(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, surface->format->BitsPerPixel,
+                                                   surface->format->format));
+  if (!out) return nullptr;
+  SDL_BlendMode was = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(surface, &was);
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  SDL_Rect from = part;
+  const bool copied = SDL_BlitSurface(surface, &from, out.get(), nullptr) == 0;
+  SDL_SetSurfaceBlendMode(surface, was);
+  return copied ? std::move(out) : nullptr;
+}
+
 }  // namespace
 
 const Picture* PictureCache::get(const std::string& name, float w, float h) {
@@ -63,19 +115,18 @@ const Picture* PictureCache::get(const std::string& name, float w, float h) {
     missing_.insert(name);
     return nullptr;
   }
-  Entry entry = make(name, *source, w, h, w_px, h_px);
+  Entry entry = make(name, *source, w, h, w_px, h_px, scale);
   if (!entry.texture) {
     missing_.insert(name);
     return nullptr;
   }
-  fit(entry.picture.w / scale, entry.picture.h / scale, w, h, entry.picture);
   const std::size_t bytes =
       static_cast<std::size_t>(entry.picture.px_w) * static_cast<std::size_t>(entry.picture.px_h) * 4;
   return &kept_.add(std::move(key), std::move(entry), bytes).picture;
 }
 
 PictureCache::Entry PictureCache::make(const std::string& name, const SpriteSource& source, float w, float h,
-                                       int w_px, int h_px) {
+                                       int w_px, int h_px, float scale) {
   SurfaceHandle surface;
   if (!source.png_path.empty()) {
     surface.reset(IMG_Load(source.png_path.c_str()));
@@ -88,10 +139,23 @@ PictureCache::Entry PictureCache::make(const std::string& name, const SpriteSour
   }
   Entry entry;
   bool opaque = false;
+  // Where the texture's part lies in the picture, in pixels, when it holds only a part.
+  std::optional<SDL_Rect> part;
   if (surface) {
+    fit(static_cast<float>(surface->w) / scale, static_cast<float>(surface->h) / scale, w, h, entry.picture);
+    // Drawn pixel for pixel, a texture of only the part that shows lands on the same pixels.
+    const bool pixel_for_pixel = scale == 1 && entry.picture.w == static_cast<float>(surface->w) &&
+                                 entry.picture.h == static_cast<float>(surface->h);
     if (SurfaceHandle plain = opaque_copy(surface.get())) {
       surface = std::move(plain);
       opaque = true;
+    } else if (pixel_for_pixel) {
+      // A clear margin is blended pixel by pixel to no effect, every time the picture is drawn.
+      const SDL_Rect seen_rect = seen_part(surface.get());
+      if (SurfaceHandle seen = cut(surface.get(), seen_rect)) {
+        surface = std::move(seen);
+        part = seen_rect;
+      }
     }
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   }
@@ -101,9 +165,16 @@ PictureCache::Entry PictureCache::make(const std::string& name, const SpriteSour
   }
   // A PNG is drawn at whatever size its box is; smooth scaling reads better.
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-  entry.picture = {
-      entry.texture.get(), static_cast<float>(surface->w), static_cast<float>(surface->h), opaque, surface->w,
-      surface->h};
+  Picture& p = entry.picture;
+  p.texture = entry.texture.get();
+  p.opaque = opaque;
+  p.px_w = surface->w;
+  p.px_h = surface->h;
+  // Drawn pixel for pixel, a part's pixels are layout units.
+  p.part_x = part ? static_cast<float>(part->x) : 0;
+  p.part_y = part ? static_cast<float>(part->y) : 0;
+  p.part_w = part ? static_cast<float>(part->w) : p.w;
+  p.part_h = part ? static_cast<float>(part->h) : p.h;
   return entry;
 }
 

@@ -26,6 +26,17 @@ struct Picture {
   // The texture's own size, in pixels.
   int px_w = 0;
   int px_h = 0;
+  // The texture holds only the part within a see-through margin: where that part lies in the
+  // picture and how large it is, in layout units.
+  float part_x = 0;
+  float part_y = 0;
+  float part_w = 0;
+  float part_h = 0;
+
+  // Where the texture goes when the picture is centred in the box.
+  SDL_FRect placed(float box_x, float box_y, float box_w, float box_h) const {
+    return {box_x + (box_w - w) / 2 + part_x, box_y + (box_h - h) / 2 + part_y, part_w, part_h};
+  }
 };
 
 // Sprites by name, each rasterised once per size it is drawn at and kept as a texture under the
@@ -47,7 +58,8 @@ class PictureCache {
   };
   using Key = std::tuple<std::string, int, int>;
 
-  Entry make(const std::string& name, const SpriteSource& source, float w, float h, int w_px, int h_px);
+  Entry make(const std::string& name, const SpriteSource& source, float w, float h, int w_px, int h_px,
+             float scale);
 
   SDL_Renderer* renderer_;
   std::shared_ptr<SpriteBook> book_;

@@ -51,7 +51,8 @@ void SceneRenderer::clear() {
 }
 
 Look SceneRenderer::look_of(const Node& node, float fade, bool pressed) {
-  return {node.tint, opacity(node.tint) * fade, node.button && !node.button->interactable(), pressed};
+  const bool dimmed = node.button && !node.button->interactable() && node.button->dims_when_disabled();
+  return {node.tint, opacity(node.tint) * fade, dimmed, pressed};
 }
 
 void SceneRenderer::draw_node(const Node& node, const ViewRect& box, float fade, bool pressed) {
@@ -59,7 +60,9 @@ void SceneRenderer::draw_node(const Node& node, const ViewRect& box, float fade,
   if (look.alpha <= 0) return;
   // Off the view nothing is drawn, so no picture is made for it.
   const bool has_box = shows_box(box);
-  if (node.picture && has_box) {
+  // A picture fits inside its box, so a bar's opaque back over it would leave none of it showing.
+  const bool under_bar = node.bar && look.shade(kBarBack).a == 255;
+  if (node.picture && has_box && !under_bar) {
     draw_picture(*node.picture, box, look, node.text ? std::optional(node.text->color) : std::nullopt);
   }
   if (node.bar && has_box) draw_bar(*node.bar, box, look);
@@ -120,8 +123,7 @@ void SceneRenderer::draw_picture(const std::string& name, const ViewRect& box, c
     SDL_SetTextureBlendMode(picture->texture, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
   // Centred in its box, never stretched.
-  const SDL_FRect dst{box.x + (box.w - picture->w) / 2, box.y + (box.h - picture->h) / 2, picture->w,
-                      picture->h};
+  const SDL_FRect dst = picture->placed(box.x, box.y, box.w, box.h);
   SDL_RenderCopyF(renderer_, picture->texture, nullptr, &dst);
 }
 

@@ -102,6 +102,9 @@ class SceneRenderer {
   bool draw_changes(const Scene& scene, Repaint repaint = Repaint::changed_parts);
   // The target no longer holds the last draw: the next draw_changes draws all of it.
   void forget();
+  // A renderer on a surface of its own cannot tell the surface's pixel format, which a fade's lower
+  // layer takes so that copying it is a plain copy; ARGB8888 unless said.
+  void set_surface_format(Uint32 format) { surface_format_ = format; }
   // What its pictures, texts and fade layers keep between frames, in bytes.
   std::size_t kept_bytes() const { return budget_.bytes(); }
   // Where drawing lays out the node's text; none for a node without text or with nothing to draw.
@@ -235,6 +238,7 @@ class SceneRenderer {
     bool composited = false;  // the last frame was drawn from them
   };
   std::vector<std::pair<const Node*, std::uint64_t>> fading_;
+  Uint32 surface_format_ = SDL_PIXELFORMAT_ARGB8888;
   FontSet fonts_;
   TextCache texts_;
   PictureCache pictures_;

@@ -216,8 +216,13 @@ void SceneRenderer::measure(Drawn& drawn) {
       // As the renderer turns the picture's box into pixels.
       const Picture* picture = pictures_.get(*node.picture, box.w, box.h);
       drawn.scaled = picture == nullptr ? resampled
-                                        : static_cast<int>(picture->w * sx) != picture->px_w ||
-                                              static_cast<int>(picture->h * sy) != picture->px_h;
+                                        : static_cast<int>(picture->part_w * sx) != picture->px_w ||
+                                              static_cast<int>(picture->part_h * sy) != picture->px_h;
+      // Alone, a picture draws only where its texture goes.
+      if (picture != nullptr && !node.bar && !node.input) {
+        const SDL_FRect r = picture->placed(box.x, box.y, box.w, box.h);
+        drawn.bounds = covering({r.x, r.y, r.w, r.h});
+      }
     }
   }
   if (node.text) {

@@ -12,8 +12,8 @@ namespace {
 
 // The lower layer takes the pixel format of what it is copied onto, so that the copy is a plain one:
 // the texture being drawn into, or the window's pixels; a renderer on a surface of its own has no
-// way to tell, and ours are made in ARGB8888.
-Uint32 output_format(SDL_Renderer* renderer) {
+// way to tell and is told.
+Uint32 output_format(SDL_Renderer* renderer, Uint32 surface_format) {
   if (SDL_Texture* target = SDL_GetRenderTarget(renderer)) {
     Uint32 format = 0;
     if (SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr) == 0) return format;
@@ -22,7 +22,7 @@ Uint32 output_format(SDL_Renderer* renderer) {
     const Uint32 format = SDL_GetWindowPixelFormat(window);
     if (format != SDL_PIXELFORMAT_UNKNOWN) return format;
   }
-  return SDL_PIXELFORMAT_ARGB8888;
+  return surface_format;
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ bool SceneRenderer::make_layers(const Scene& scene) {
   SDL_RenderGetScale(renderer_, &sx, &sy);
   const int w = std::max(1, static_cast<int>(std::floor(kViewWidth * sx)));
   const int h = std::max(1, static_cast<int>(std::floor(kViewHeight * sy)));
-  const Uint32 format = output_format(renderer_);
+  const Uint32 format = output_format(renderer_, surface_format_);
   if (!l.under || !l.over || l.w != w || l.h != h || l.format != format) {
     l.under.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
     // Without an alpha channel of its own the upper layer is blended by its alpha alone, which SDL
