@@ -95,6 +95,10 @@ inline const std::vector<ArtScreen>& art_screens() {
       {"home", {}, "frames 40\npress Home\nframes 40\npress Location0\nframes 40\n"},
       {"System board", {}, "frames 40\npress Action1\nframes 40\n"},
       {"town settings", {}, "frames 40\npress Action0\nframes 40\n"},
+      {"no network notice",
+       {},
+       "network off\nframes 40\npress City\nframes 2\npress Handler_OpenMarket\nseconds 61\npress "
+       "Handler_watchad\nframes 40\n"},
       {"gate", {}, "frames 40\npress Portal\nframes 40\n"},
       {"dungeon prompt", {}, "frames 40\npress Park\nframes 40\n"},
       {"dungeon entry", {}, "frames 40\npress Park\nframes 40\npress Handler_dung\nframes 40\n"},

@@ -15,8 +15,8 @@ constexpr Vec2 kTitleAt{0, 290};
 constexpr Vec2 kTitleSize{900, 60};
 constexpr int kTitleFont = 36;
 constexpr int kBodyFont = 24;
-constexpr Vec2 kBoardBackAt{-480, 290};
-constexpr Vec2 kBoardBackSize{180, 56};
+constexpr Vec2 kHeaderBackAt{-480, 290};
+constexpr Vec2 kHeaderBackSize{180, 56};
 constexpr engine::Color kLight{255, 255, 255, 255};
 // The gift options' labels fit their boxes in every language.
 constexpr int kOptionFont = 16;
@@ -26,6 +26,16 @@ Node& system_screen(engine::Scene& scene, const HubSprites& sprites, int n, HubS
                             sprites.system_screen);
   out.wiring.fade_action[static_cast<std::size_t>(n)] = &screen;
   return screen;
+}
+
+// In the window's header band, left of the title, where it covers none of the window's frame nor a card's
+// close button; drawn as the System's own buttons.
+void add_header_back(engine::Scene& scene, const HubSprites& sprites, Node& screen, HubScreens& out) {
+  Node& back = add_back_button(scene, screen, sprites, out);
+  back.set_position(kHeaderBackAt);
+  back.set_size(kHeaderBackSize);
+  back.set_picture(sprites.button);
+  back.set_text_colour(kLight);
 }
 
 Node& title(Node& parent) { return add_label(parent, "title", kTitleAt, kTitleSize, kTitleFont); }
@@ -59,7 +69,7 @@ void build_settings(engine::Scene& scene, const HubSprites& sprites, HubScreens&
   }
   scene.bind(add_button(screen, "OpenSite", {-170, -250}, {280, 80}, sprites.site), "Game.OpenSite");
   scene.bind(add_button(screen, "OpenPage", {170, -250}, {280, 80}, sprites.page), "Game.OpenPage");
-  add_back_button(scene, screen, sprites, out);
+  add_header_back(scene, sprites, screen, out);
 }
 
 void build_card(engine::Scene& scene, const HubSprites& sprites, Node& screen, std::size_t card,
@@ -102,13 +112,8 @@ void build_board(engine::Scene& scene, const HubSprites& sprites, HubScreens& ou
   w.object_action1[1] = &spare;
   build_card(scene, sprites, screen, 0, out);
   build_card(scene, sprites, screen, 1, out);
-  // Outside the four panels, so it shows while a card is open: in the header band, clear of a card's close
-  // button, and drawn as the board's other buttons.
-  Node& back = add_back_button(scene, screen, sprites, out);
-  back.set_position(kBoardBackAt);
-  back.set_size(kBoardBackSize);
-  back.set_picture(sprites.button);
-  back.set_text_colour(kLight);
+  // Outside the four panels, so it shows while a card is open.
+  add_header_back(scene, sprites, screen, out);
 }
 
 void build_gate(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
@@ -131,7 +136,7 @@ void build_no_network(engine::Scene& scene, const HubSprites& sprites, HubScreen
   hub::Wiring& w = out.wiring;
   Node& screen = system_screen(scene, sprites, 3, out);
   w.text_action3 = {&title(screen), &body(screen, {0, 40}, {1000, 360})};
-  add_back_button(scene, screen, sprites, out);
+  add_header_back(scene, sprites, screen, out);
 }
 
 void build_offer(engine::Scene& scene, const HubSprites& sprites, HubScreens& out) {
