@@ -49,7 +49,7 @@ void Inventory::Item_remove(Card& card) {
   take_off(slot);
   if (is_worn(left)) take_off(items::kShieldSlot);
   // The right-hand weapon goes in first; each item added frees one placeholder after it.
-  int added = add_by_number() ? 1 : 0;
+  int added = add_by_number(card_.item_number) ? 1 : 0;
   if (is_worn(left) && Add(left)) ++added;
   for (int i = 0; i < added; ++i) Destroy_empty();
   Sort();
