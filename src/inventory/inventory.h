@@ -20,6 +20,9 @@
 
 namespace wq::inventory {
 
+struct ButtonNames;
+struct ItemCardRow;
+
 // A free bag cell; no item id reads like it.
 inline constexpr std::string_view kPlaceholderName = "empty";
 
@@ -153,6 +156,12 @@ class Inventory final : public engine::Controller, public Bag {
   // Card internals.
   // Cards stand on the layout in front of whatever the camera shows.
   engine::Node& card_parent() { return context_.scene.overlay(); }
+  // What a press on an item card's button runs.
+  using CardRun = void (Inventory::*)(Card&);
+  // The item card of `row`, closed by its backdrop, with its action button and Sell where the row has
+  // them; `action_name` is what the driver lists the action by.
+  void open_item_card(const ItemCardRow& row, const ButtonNames& action, Label action_label, CardRun act,
+                      std::string_view action_name, CardRun sell);
   void sell_from_bag(Card& card);
   void Item_remove(Card& card);
   void sell_worn(Card& card);
