@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chapter1_fixture.h"
+#include "code_points.h"
 
 namespace wq::story::chapter1::testing {
 namespace {
@@ -27,11 +28,7 @@ std::string label(char role, int lang) {
   return "?";
 }
 
-std::size_t code_points(const std::string& s) {
-  std::size_t n = 0;
-  for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
+using wq::testing::code_points;
 
 // Each panel's speakers in line order and where its hand-over leads.
 struct PanelCase {

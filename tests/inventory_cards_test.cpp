@@ -45,9 +45,6 @@ class CardGame : public InventoryGame {
     Node* node = card(path);
     return node != nullptr && node->text ? node->text->text : "<no text>";
   }
-  // The card fields are the selections' to write; a test writes one straight to reach a case no item
-  // selects.
-  CardFields& fields() { return const_cast<CardFields&>(inventory().card()); }
 };
 
 TEST(InventoryCards, ASelectionKeepsWhatTheNewItemLacks) {
@@ -401,8 +398,7 @@ TEST(InventoryCards, EquipItemWearsTheNumbersItemAndADaggerInTheFreeHand) {
     SCOPED_TRACE(c.number);
     CardGame game(save_with({}, c.worn_before));
     const Ids worn = game.load().equip;
-    game.fields().item_number = c.number;
-    game.inventory().EquipItem();
+    game.inventory().EquipItem(c.number);
     const Ids icons = game.slots();
     EXPECT_EQ(Ids(icons.begin(), icons.begin() + 2), c.slot_icons);
     EXPECT_EQ(icons.size(), 10U);
@@ -426,8 +422,7 @@ TEST(InventoryCards, AddItemPutsTheNumbersItemIntoTheBag) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     CardGame game(save_with({"sword00"}, {}));
-    game.fields().item_number = c.number;
-    game.inventory().AddItem();
+    game.inventory().AddItem(c.number);
     const bool adds = *c.added != '\0';
     if (adds) game.inventory().Destroy_empty();
     game.inventory().Sort();

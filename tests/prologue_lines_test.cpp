@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "code_points.h"
 #include "story/prologue/intro.h"
 #include "story/prologue/screens.h"
 
@@ -91,11 +92,7 @@ constexpr std::string_view kSpeakers[kPanels] = {
     "HH",
 };
 
-std::size_t code_points(std::string_view text) {
-  std::size_t n = 0;
-  for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
+using wq::testing::code_points;
 
 bool thought(std::string_view text) { return text.starts_with('(') && text.ends_with(')'); }
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <memory>
 
 #include "inventory/card_layout.h"
 #include "inventory/inventory.h"
@@ -28,20 +27,8 @@ void forget_trophy(std::vector<engine::Node*>& icons, engine::Node* icon, state:
 }  // namespace
 
 void Inventory::CreateItem() {
-  const ItemCardRow& row = bag_card_row(card_.item_type);
-  const ItemCardLook& look = item_card_look();
-  auto card = std::make_shared<Card>(build_item_card(card_parent(), wiring_, card_, row));
-  card->backdrop->button->add_listener([this, card] { close_card(*card); }, "Inventory.Item_close");
-  if (row.action_y) {
-    engine::Node& button = add_card_button(*card, wiring_, look.use_equip, *row.action_y,
-                                           label_text(action_label(card_)), load_.lang);
-    button.button->add_listener([this, card] { Item_equip(*card); }, "Inventory.Item_equip");
-  }
-  if (row.sell_y) {
-    engine::Node& button =
-        add_card_button(*card, wiring_, look.sell, *row.sell_y, label_text(Label::kSell), load_.lang);
-    button.button->add_listener([this, card] { sell_from_bag(*card); }, "Inventory.Item_delete");
-  }
+  open_item_card(bag_card_row(card_.item_type), item_card_look().use_equip, action_label(card_),
+                 &Inventory::Item_equip, "Inventory.Item_equip", &Inventory::sell_from_bag);
 }
 
 // The selection of the pressed icon has just written what this reads, so it sells exactly that icon.

@@ -11,8 +11,8 @@ constexpr std::string_view kNeverTakenOff[] = {"subject00", "subject01", "subjec
 
 }  // namespace
 
-void Inventory::EquipItem() {
-  const items::Item* item = items::by_number(card_.item_number);
+void Inventory::EquipItem(int32_t number) {
+  const items::Item* item = items::by_number(number);
   if (item == nullptr || !items::is_wearable(*item)) return;
   const items::WornKey* key = items::find_worn_key(item->id);
   // A dagger goes to the right hand while it is free, else to the left.
@@ -23,10 +23,8 @@ void Inventory::EquipItem() {
   if (key != nullptr) put_on(*key);
 }
 
-void Inventory::AddItem() { add_by_number(); }
-
-bool Inventory::add_by_number() {
-  const items::Item* item = items::by_number(card_.item_number);
+bool Inventory::add_by_number(int32_t number) {
+  const items::Item* item = items::by_number(number);
   if (item == nullptr || std::ranges::find(kNeverTakenOff, item->id) != std::end(kNeverTakenOff))
     return false;
   return put_in_bag(*item);

@@ -20,6 +20,9 @@
 
 namespace wq::inventory {
 
+struct ButtonNames;
+struct ItemCardRow;
+
 // A free bag cell; no item id reads like it.
 inline constexpr std::string_view kPlaceholderName = "empty";
 
@@ -65,9 +68,12 @@ class Inventory final : public engine::Controller, public Bag {
   void show_message(Message body);
   // Destroys the card's panel, then its backdrop; false when it was already closed.
   bool close_card(Card& card);
-  // The equip or add operation of the selected item's number.
-  void EquipItem();
-  void AddItem();
+  // The equip or add operation of an item number, the selected item's when none is given. A number
+  // without such an operation does nothing.
+  void EquipItem() { EquipItem(card_.item_number); }
+  void EquipItem(int32_t number);
+  void AddItem() { add_by_number(card_.item_number); }
+  void AddItem(int32_t number) { add_by_number(number); }
   // Takes a bag item out: one entry of its id from the record, its icon destroyed and dropped from the
   // cells, the counters, and a placeholder appended. The caller lays the bag out afterwards.
   void take_out_of_bag(engine::Node* icon, std::string_view id);
@@ -150,6 +156,12 @@ class Inventory final : public engine::Controller, public Bag {
   // Card internals.
   // Cards stand on the layout in front of whatever the camera shows.
   engine::Node& card_parent() { return context_.scene.overlay(); }
+  // What a press on an item card's button runs.
+  using CardRun = void (Inventory::*)(Card&);
+  // The item card of `row`, closed by its backdrop, with its action button and Sell where the row has
+  // them; `action_name` is what the driver lists the action by.
+  void open_item_card(const ItemCardRow& row, const ButtonNames& action, Label action_label, CardRun act,
+                      std::string_view action_name, CardRun sell);
   void sell_from_bag(Card& card);
   void Item_remove(Card& card);
   void sell_worn(Card& card);
@@ -157,7 +169,7 @@ class Inventory final : public engine::Controller, public Bag {
   // Takes the slot's item off the hero and out of the totals, and shows the slot empty.
   void take_off(int index);
   // AddItem, saying whether an item went into the bag.
-  bool add_by_number();
+  bool add_by_number(int32_t number);
 
   void develop_add(std::span<const std::string_view> ids);
   void hand_over_chapter_rewards();

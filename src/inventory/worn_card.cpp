@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "inventory/card_layout.h"
@@ -20,20 +19,8 @@ std::string along_with(int slot, const state::Load& load) {
 }  // namespace
 
 void Inventory::CreateEquipItem() {
-  const ItemCardRow& row = worn_card_row(card_.item_type);
-  const ItemCardLook& look = item_card_look();
-  auto card = std::make_shared<Card>(build_item_card(card_parent(), wiring_, card_, row));
-  card->backdrop->button->add_listener([this, card] { close_card(*card); }, "Inventory.Item_close");
-  if (row.action_y) {
-    engine::Node& button =
-        add_card_button(*card, wiring_, look.remove, *row.action_y, label_text(Label::kRemove), load_.lang);
-    button.button->add_listener([this, card] { Item_remove(*card); }, "Inventory.Item_remove");
-  }
-  if (row.sell_y) {
-    engine::Node& button =
-        add_card_button(*card, wiring_, look.sell, *row.sell_y, label_text(Label::kSell), load_.lang);
-    button.button->add_listener([this, card] { sell_worn(*card); }, "Inventory.Item_delete");
-  }
+  open_item_card(worn_card_row(card_.item_type), item_card_look().remove, Label::kRemove,
+                 &Inventory::Item_remove, "Inventory.Item_remove", &Inventory::sell_worn);
 }
 
 void Inventory::Item_remove(Card& card) {
@@ -49,7 +36,7 @@ void Inventory::Item_remove(Card& card) {
   take_off(slot);
   if (is_worn(left)) take_off(items::kShieldSlot);
   // The right-hand weapon goes in first; each item added frees one placeholder after it.
-  int added = add_by_number() ? 1 : 0;
+  int added = add_by_number(card_.item_number) ? 1 : 0;
   if (is_worn(left) && Add(left)) ++added;
   for (int i = 0; i < added; ++i) Destroy_empty();
   Sort();

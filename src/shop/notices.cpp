@@ -9,14 +9,9 @@ namespace wq::shop {
 
 void Shop::show_notice(Notice notice) {
   const NoticeLook& look = notice_look();
-  engine::Node& parent = card_parent();
-  auto card = std::make_shared<ui::Card>();
-  card->backdrop = &ui::add_backdrop(parent, look.backdrop, ui::picture_at(wiring_.fone, kBackdropPicture));
-  card->panel = &ui::add_panel(parent, look.panel.name, look.panel.box,
-                               ui::picture_at(wiring_.fone, kNoticePanelPicture));
+  const auto card = open_card(look.backdrop, look.panel, kNoticePanelPicture, "Shop.Info_close");
   ui::add_text(*card->panel, look.title.name, look.title.box, look.text,
                ui::picked(ui::system_title(), load_.lang));
-  card->backdrop->button->add_listener([this, card] { ui::close(context_.scene, *card); }, "Shop.Info_close");
 
   if (notice == Notice::kBagFull) {
     ui::add_text(*card->panel, look.bag_full.name, look.bag_full.box, look.text,
@@ -25,11 +20,8 @@ void Shop::show_notice(Notice notice) {
   }
   const std::string message = fmt::format(fmt::runtime(ui::picked(no_coins_message(), load_.lang)), price_);
   ui::add_text(*card->panel, look.no_coins.name, look.no_coins.box, look.text, message);
-  engine::Node& button = ui::add_picture(*card->panel, look.get_coins.name, look.get_coins.box,
-                                         ui::picture_at(wiring_.button, kGetCoinsPicture));
-  button.button.emplace();
-  ui::add_text(button, look.label.name, look.label.box, look.label_text,
-               ui::picked(get_coins_label(), load_.lang));
+  engine::Node& button = add_button(*card->panel, look.get_coins, kGetCoinsPicture, look.label,
+                                    look.label_text, get_coins_label());
   // The notice holds the shop itself, which outlives every card it opens.
   button.button->add_listener([this, card] { get_coins(*card); }, "Shop.Get_coins");
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "ui/popup.h"
 
 namespace wq::shop {
+
+struct NamedBox;
 
 // What "Get coins" opens: the town's market.
 class Market {
@@ -87,6 +90,13 @@ class Shop final : public engine::Controller {
   void show_notice(Notice notice);
   void get_coins(ui::Card& notice);
   engine::Node& card_parent();
+  // The card's backdrop, closing it under the listener name `close`, and its panel with picture
+  // `panel_picture` of `fone`.
+  std::shared_ptr<ui::Card> open_card(std::string_view backdrop, const NamedBox& panel, int panel_picture,
+                                      std::string close);
+  // A button on the panel with picture `picture` of `button`, and its label in the record's language.
+  engine::Node& add_button(engine::Node& panel, const NamedBox& at, int picture, const NamedBox& label,
+                           const ui::TextLook& look, const ui::Text& text);
 
   game::Context context_;
   state::Load& load_;

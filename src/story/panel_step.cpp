@@ -1,5 +1,6 @@
 #include "story/panel_step.h"
 
+#include "story/numbered.h"
 #include "ui/node_parts.h"
 
 namespace wq::story {
@@ -13,10 +14,8 @@ PanelStep::PanelStep(engine::Scene& scene, state::Load& load, std::string_view o
                      PanelScreens screens)
     : scene_(scene), load_(load), owner_(owner), book_(book), screens_(std::move(screens)) {
   // Named once here, so a tap only looks them up.
-  for (std::size_t n = 0; n < book_.panels.size(); ++n) {
-    clips_.push_back(std::string(book_.grid.clip_prefix) + std::to_string(n));
-    show_clips_.push_back(clips_.back() + "_show");
-  }
+  clips_ = numbered_names(book_.grid.clip_prefix, static_cast<int>(book_.panels.size()));
+  for (const std::string& clip : clips_) show_clips_.push_back(clip + "_show");
 }
 
 engine::Vec2 PanelStep::position(int n) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,12 @@ inline bool set_text(engine::Node* node, const Text& text, std::string_view lang
   const auto chosen = pick(text, lang);
   if (chosen) set_text(node, *chosen);
   return chosen.has_value();
+}
+
+// Label `i` gets text `i` in the record's language, as far as both lists go; another code leaves them.
+inline void set_texts(std::span<engine::Node* const> labels, std::span<const Text> texts,
+                      std::string_view lang) {
+  for (std::size_t i = 0; i < labels.size() && i < texts.size(); ++i) set_text(labels[i], texts[i], lang);
 }
 
 // Entry `index` of a scene-supplied picture list; nullptr when the scene supplied none there.

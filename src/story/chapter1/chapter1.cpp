@@ -8,6 +8,7 @@
 #include "story/chapter1/clicker.h"
 #include "story/chapter1/lines.h"
 #include "story/chapter1/panels.h"
+#include "story/numbered.h"
 #include "ui/node_parts.h"
 
 namespace wq::story::chapter1 {
@@ -24,13 +25,6 @@ constexpr int kLostPanel = 20;
 
 PanelScreens screens_of(const Chapter1Wiring& w) { return {w.nameStory, w.dialogStory, w.fade_story, {}}; }
 
-std::vector<std::string> numbered(const char* prefix, std::size_t count) {
-  std::vector<std::string> names;
-  names.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i));
-  return names;
-}
-
 }  // namespace
 
 Chapter1::Chapter1(const game::Context& context, Chapter1Wiring wiring)
@@ -39,8 +33,8 @@ Chapter1::Chapter1(const game::Context& context, Chapter1Wiring wiring)
       load_(context.load),
       wiring_(std::move(wiring)),
       step_(context.scene, context.load, "Chapter1", panel_book(), screens_of(wiring_)),
-      insert_clips_(numbered("Insert", kPages)),
-      event_clips_(numbered("Event", kEvents)) {
+      insert_clips_(numbered_names("Insert", kPages)),
+      event_clips_(numbered_names("Event", kEvents)) {
   register_handlers();
 }
 
@@ -62,9 +56,9 @@ void Chapter1::register_handlers() {
   });
   engine::add_handlers(scene, *this, kHandlers);
   for (int i = 0; i < 4; ++i) handler(kRaise[i], [this, i] { raise(i); });
-  for (int n = 0; n < kPages; ++n) handler("Insert" + std::to_string(n), [this, n] { Insert(n); });
-  for (int n = 0; n < kStoryPanels; ++n) handler("Story" + std::to_string(n), [this, n] { Story(n); });
-  for (int n = 0; n < kEvents; ++n) handler("Event" + std::to_string(n), [this, n] { Event(n); });
+  for (int n = 0; n < kPages; ++n) handler(numbered("Insert", n), [this, n] { Insert(n); });
+  for (int n = 0; n < kStoryPanels; ++n) handler(numbered("Story", n), [this, n] { Story(n); });
+  for (int n = 0; n < kEvents; ++n) handler(numbered("Event", n), [this, n] { Event(n); });
   handler("Loot0", [this] { Loot(0); });
   handler("Loot1", [this] { Loot(1); });
 }

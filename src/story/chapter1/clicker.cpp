@@ -43,13 +43,10 @@ Ch1_Clicker::Ch1_Clicker(const game::Context& context, ClickerWiring wiring)
   engine::add_handlers(scene, *this, kHandlers);
 }
 
+// The scene opens as a restart leaves it, with no result yet.
 void Ch1_Clicker::start() {
-  game_click_ = false;
   result_click_ = false;
-  set_tap_enabled(false);
-  click_ = 0;
-  set_skip_shown(false);
-  hide_timer();
+  Clicker_restart();
   ui::add_listener(
       wiring_.skip, [this] { Clicker_restart(); }, "Ch1_Clicker.Clicker_restart");
 }

@@ -15,21 +15,12 @@ constexpr int kQuestOpen = 2;
 constexpr int kQuestDone = 3;
 constexpr const char* kRewards[] = {"subject04", "subject05"};
 
-void set_texts(std::span<engine::Node* const> labels, std::initializer_list<const ui::Text*> texts,
-               std::string_view lang) {
-  std::size_t i = 0;
-  for (const ui::Text* text : texts) {
-    if (i < labels.size()) ui::set_text(labels[i], ui::pick(*text, lang).value_or(""));
-    ++i;
-  }
-}
-
 }  // namespace
 
 void Chapter1::Story13_reward() {
   const RewardTexts& texts = reward_texts();
-  if (ui::is_language(load_.lang))
-    set_texts(wiring_.text_reward, {&texts.title, &texts.message, &texts.exit}, load_.lang);
+  const ui::Text lines[] = {texts.title, texts.message, texts.exit};
+  ui::set_texts(wiring_.text_reward, lines, load_.lang);
   Loot(0);
   Loot(1);
   if (engine::Node* fade = entry(wiring_.fade_story, kRewardPanel))

@@ -18,13 +18,6 @@ constexpr float kEventsFirstY = -10000;
 constexpr float kEventStep = -1000;
 constexpr int kStatPanel = 5;
 
-void set_labels(std::span<engine::Node* const> labels, std::span<const ui::Text> texts,
-                std::string_view lang) {
-  for (std::size_t i = 0; i < labels.size() && i < texts.size(); ++i) {
-    if (const auto text = ui::pick(texts[i], lang)) ui::set_text(labels[i], *text);
-  }
-}
-
 }  // namespace
 
 engine::Vec2 page_position(int n) {
@@ -59,16 +52,16 @@ void Chapter1::set_event_labels(int n) {
   const std::string_view lang = load_.lang;
   switch (n) {
     case 0:
-      set_labels(wiring_.text_event0, labels.event0, lang);
+      ui::set_texts(wiring_.text_event0, labels.event0, lang);
       break;
     case 2:
-      set_labels(wiring_.text_event2, std::span(&labels.event2, 1), lang);
+      ui::set_texts(wiring_.text_event2, std::span(&labels.event2, 1), lang);
       break;
     case 3:
-      set_labels(wiring_.text_event3, labels.event3, lang);
+      ui::set_texts(wiring_.text_event3, labels.event3, lang);
       break;
     case kStatPanel:
-      set_labels(std::span(wiring_.text_event5).subspan(5), labels.event5, lang);
+      ui::set_texts(std::span(wiring_.text_event5).subspan(5), labels.event5, lang);
       break;
     default:
       break;

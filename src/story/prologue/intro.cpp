@@ -6,11 +6,14 @@
 #include "engine/handler_table.h"
 #include "services/settings.h"
 #include "state/scene_index.h"
+#include "story/numbered.h"
 #include "story/prologue/screens.h"
 #include "ui/node_parts.h"
 
 namespace wq::prologue {
 namespace {
+
+using story::numbered;
 
 constexpr engine::Vec2 kLanguageScreen{0, 1000};
 constexpr engine::Vec2 kFightScreen{-4000, 0};
@@ -68,8 +71,6 @@ engine::Vec2 page_position(int page) {
 }
 
 engine::Vec2 event_position(int n) { return {-2000, -1000.0F * static_cast<float>(n)}; }
-
-std::string numbered(std::string_view name, int n) { return std::string(name) + std::to_string(n); }
 
 }  // namespace
 
