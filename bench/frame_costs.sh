@@ -18,8 +18,8 @@ trap 'rm -rf "$out"' EXIT
 printf '%-16s %14s %10s\n' scenario instructions allocs
 for name in "${names[@]}"; do
   steps=600
-  # A fight's figure is an average over its strikes, one a second.
-  case $name in window_fight) steps=600 ;; window_*) steps=30 ;; changed_write) steps=60 ;; esac
+  # A fight's and a countdown's figures are averages over a change a second.
+  case $name in window_fight | window_countdown) steps=600 ;; window_*) steps=30 ;; changed_write) steps=60 ;; esac
   line=$(valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/$name" \
     "$build/wq_frame_cost" "$name" "$steps" 2>/dev/null)
   total=$(awk '/^summary:|^totals:/ {print $2; exit}' "$out/$name")

@@ -3,9 +3,7 @@
 #include "scenarios.h"
 
 namespace wq::bench {
-namespace {
 
-// The market open on the status screen, every unit of the town's three chains loaded.
 std::shared_ptr<MainSceneRun> at_the_market(std::string_view name) {
   auto game = std::make_shared<MainSceneRun>(name, R"({"lang":"eng","tutorial":10})");
   game->scene().call_handler("Game.Invent");
@@ -13,6 +11,8 @@ std::shared_ptr<MainSceneRun> at_the_market(std::string_view name) {
   for (int i = 0; i < 2 * 60; ++i) game->run->frame();
   return game;
 }
+
+namespace {
 
 // The market's ad button and the revival buttons counting down: their labels change once a second.
 std::function<void()> market_counting() {

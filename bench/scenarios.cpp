@@ -223,6 +223,20 @@ std::function<void()> window_fight() {
   };
 }
 
+// The market's ad button counting down in the window: one label changes once a second.
+std::function<void()> window_countdown() {
+  auto game = at_the_market("window-countdown");
+  hub::Game& town = *game->scene().controller<hub::Game>();
+  auto screen = std::make_shared<Offscreen>();
+  auto changes = std::make_shared<engine::ViewChanges>();
+  return [game, &town, screen, changes] {
+    if (town.cooldown().timer_int < 2) town.cooldown().restart();
+    game->run->frame();
+    if (changes->update(game->scene()) && screen->drawer->draw_changes(game->scene()))
+      SDL_RenderPresent(screen->renderer.get());
+  };
+}
+
 // The whole view drawn, as after any change.
 std::function<void()> window_draw() {
   auto game = std::make_shared<MainScene>("draw", true);
@@ -283,6 +297,7 @@ const std::vector<Scenario>& scenarios() {
         {"window_frame", "a window frame of an unchanged screen, software renderer", window_frame},
         {"window_fade", "a window frame while the town map fades in, software renderer", window_fade},
         {"window_fight", "a window frame of a fight, the hero striking once a second", window_fight},
+        {"window_countdown", "a window frame of the market, its ad button counting down", window_countdown},
         {"window_draw", "the whole view drawn, software renderer", window_draw},
     };
     for (Scenario& s : prologue_ad_scenarios()) own.push_back(std::move(s));

@@ -41,6 +41,10 @@ struct PrologueScene {
 // Boot picks the scene by the save's `tutorial`: the same serves for the main scene.
 using MainSceneRun = PrologueScene;
 
+// The market open on the status screen, every unit of the town's three chains loaded
+// (hub_ad_scenarios.cpp).
+std::shared_ptr<MainSceneRun> at_the_market(std::string_view name);
+
 // The prologue's ad frames (prologue_ad_scenarios.cpp).
 std::vector<Scenario> prologue_ad_scenarios();
 // The town's ad frames (hub_ad_scenarios.cpp).

@@ -139,6 +139,8 @@ class SdlDamage : public ::testing::Test {
         {"nothing", [] {}, false},
         {"label text", [&] { label_->set_text("Level 12"); }},
         {"bar value", [&] { bar_->set_bar_value(25); }},
+        {"longer words on a picture", [&] { button_->set_text("Go on, then"); }},
+        {"shorter words on a picture", [&] { button_->set_text("Go"); }},
         {"moved over others",
          [&] {
            checker_->set_position({-150, 20});

@@ -47,7 +47,12 @@ void Node::clear_picture() {
 
 // Texts are set out of line: inlined where a literal is passed, GCC 12 at -O3 takes the copy for an
 // overlapping one and warns.
-void Node::set_text(std::string_view to) { set_part(text_, &TextPart::text, to); }
+void Node::set_text(std::string_view to) {
+  const bool words_only = text_.has_value();
+  const std::uint64_t was = revision_;
+  set_part(text_, &TextPart::text, to);
+  if (words_only && revision_ != was) ++words_revision_;
+}
 
 void Node::set_input_text(std::string_view to) { set_part(input_, &InputPart::text, to); }
 

@@ -174,6 +174,9 @@ class Node {
   std::uint64_t tree_revision() const;
   // Counts changes to this node's drawn fields.
   std::uint64_t revision() const { return revision_; }
+  // The part of revision() that changed only the words of its text, so that a renderer can draw
+  // again only where the text was and is.
+  std::uint64_t words_revision() const { return words_revision_; }
   // Counts every change to what this node's tree draws: its tree revision's and each node's own.
   std::uint64_t drawn_revision() const;
   // The tree's drawn revision when a drawn field of this node or of one below it last changed, so
@@ -221,6 +224,7 @@ class Node {
   std::optional<InputPart> input_;
   Color tint_{};
   std::uint64_t revision_ = 0;
+  std::uint64_t words_revision_ = 0;
   std::uint64_t branch_revision_ = 0;
   std::uint64_t tree_revision_ = 0;   // kept on the root
   std::uint64_t drawn_revision_ = 0;  // kept on the root

@@ -74,6 +74,8 @@ struct DrawnNode {
   // Where the nodes below it end in the list.
   std::size_t branch_end = 0;
   bool pressed = false;  // it, or a panel it is on, is an enabled button held down
+  std::uint64_t words_revision = 0;
+  PixelBox text_bounds;  // the part of bounds its text covers
 };
 
 // Draws a scene's view at the 1280 x 720 logical size into a renderer, the

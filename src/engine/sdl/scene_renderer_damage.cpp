@@ -15,6 +15,11 @@ bool same_look(const DrawnNode& a, const DrawnNode& b) {
   return a.revision == b.revision && a.box == b.box && a.fade == b.fade && a.pressed == b.pressed;
 }
 
+bool words_only(const DrawnNode& was, const DrawnNode& now) {
+  return now.revision - now.words_revision == was.revision - was.words_revision && now.box == was.box &&
+         now.fade == was.fade && now.pressed == was.pressed;
+}
+
 float output_scale(SDL_Renderer* renderer) {
   float sx = 1;
   float sy = 1;
@@ -98,8 +103,10 @@ SceneRenderer::Drawn SceneRenderer::place(const Scene& scene, const Node& node, 
               above.fade * node.fade_alpha(),
               {},
               false,
-              at + 1};
-  drawn.pressed = above.pressed || (node.pressed() && node.button && node.button->interactable());
+              at + 1,
+              above.pressed || (node.pressed() && node.button && node.button->interactable()),
+              node.words_revision(),
+              {}};
   return drawn;
 }
 
@@ -112,6 +119,12 @@ void SceneRenderer::changed(Drawn& drawn, const Drawn* was, Damage* damage) {
   }
   measure(drawn);
   if (damage == nullptr) return;
+  // Only its words changed: under and around them it is drawn as it was.
+  if (was != nullptr && words_only(*was, drawn)) {
+    damage->add(was->text_bounds);
+    damage->add(drawn.text_bounds);
+    return;
+  }
   if (was != nullptr) damage->add(was->bounds);
   damage->add(drawn.bounds);
 }
@@ -203,6 +216,7 @@ void SceneRenderer::measure(Drawn& drawn) {
   const ViewRect& box = drawn.box;
   const Look look = look_of(node, drawn.fade, drawn.pressed);
   drawn.bounds = {};
+  drawn.text_bounds = {};
   drawn.scaled = false;
   if (look.alpha <= 0 || !may_show(box)) return;
   float sx = 1;
@@ -234,7 +248,8 @@ void SceneRenderer::measure(Drawn& drawn) {
         const float y0 = std::max(r.y, box.y);
         r = {x0, y0, std::min(r.x + r.w, box.x + box.w) - x0, std::min(r.y + r.h, box.y + box.h) - y0};
       }
-      drawn.bounds = joined(drawn.bounds, covering(r));
+      drawn.text_bounds = covering(r);
+      drawn.bounds = joined(drawn.bounds, drawn.text_bounds);
       drawn.scaled = drawn.scaled || resampled;
     }
   }
