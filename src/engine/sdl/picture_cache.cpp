@@ -16,38 +16,21 @@ void fit(float pw, float ph, float w, float h, Picture& out) {
   out.h = std::min(h, ph * k);
 }
 
-// The same pixels without an alpha channel when none is see-through, else none. SDL blends a
-// picture faded as a whole several times faster when it has no alpha of its own.
-SurfaceHandle opaque_copy(SDL_Surface* surface) {
-  if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) {
-    return SurfaceHandle(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0));
-  }
-  SurfaceHandle argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb || SDL_LockSurface(argb.get()) != 0) return nullptr;
+// What a picture's alpha holds: whether no pixel is see-through at all, and the smallest box holding
+// every pixel that is not wholly so, with a pixel of margin so that smooth scaling still blends the
+// edge with clear pixels.
+struct Alpha {
   bool opaque = true;
-  for (int y = 0; y < argb->h && opaque; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      if ((row[x] >> 24) != 0xFF) {
-        opaque = false;
-        break;
-      }
-    }
-  }
-  SDL_UnlockSurface(argb.get());
-  if (!opaque) return nullptr;
-  return SurfaceHandle(SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_RGB888, 0));
-}
+  SDL_Rect seen{};
+};
 
-// The smallest box holding every pixel that is not wholly see-through, with a pixel of margin so
-// that smooth scaling still blends the edge with clear pixels; the whole surface when that saves
-// little.
-SDL_Rect seen_part(SDL_Surface* surface) {
-  const SDL_Rect whole{0, 0, surface->w, surface->h};
+Alpha read_alpha(SDL_Surface* surface) {
+  Alpha out{true, {0, 0, surface->w, surface->h}};
+  if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return out;
   const SurfaceHandle copy(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
   SDL_Surface* argb = copy.get();
-  if (argb == nullptr || SDL_LockSurface(argb) != 0) return whole;
+  // Unread, it is taken as see-through and kept whole.
+  if (argb == nullptr || SDL_LockSurface(argb) != 0) return {false, out.seen};
   int x0 = argb->w;
   int y0 = argb->h;
   int x1 = 0;
@@ -56,7 +39,9 @@ SDL_Rect seen_part(SDL_Surface* surface) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
                                                       static_cast<std::ptrdiff_t>(y) * argb->pitch);
     for (int x = 0; x < argb->w; ++x) {
-      if ((row[x] >> 24) == 0) continue;
+      const Uint32 a = row[x] >> 24;
+      if (a != 0xFF) out.opaque = false;
+      if (a == 0) continue;
       x0 = std::min(x0, x);
       x1 = std::max(x1, x + 1);
       y0 = std::min(y0, y);
@@ -65,15 +50,20 @@ SDL_Rect seen_part(SDL_Surface* surface) {
   }
   SDL_UnlockSurface(argb);
   // Nothing to see keeps one clear pixel.
-  if (x1 == 0) return {0, 0, 1, 1};
+  if (x1 == 0) {
+    out.seen = {0, 0, 1, 1};
+    return out;
+  }
   x0 = std::max(0, x0 - 1);
   y0 = std::max(0, y0 - 1);
-  x1 = std::min(argb->w, x1 + 1);
-  y1 = std::min(argb->h, y1 + 1);
-  constexpr long kWorthIt = 10;  // per cent of the pixels left out
-  const long area = static_cast<long>(argb->w) * argb->h;
-  if ((area - static_cast<long>(x1 - x0) * (y1 - y0)) * 100 < area * kWorthIt) return whole;
-  return {x0, y0, x1 - x0, y1 - y0};
+  out.seen = {x0, y0, std::min(argb->w, x1 + 1) - x0, std::min(argb->h, y1 + 1) - y0};
+  return out;
+}
+
+// Cutting to the seen part is worth a texture of its own only when it leaves out a tenth or more.
+bool worth_cutting(const SDL_Rect& seen, const SDL_Surface* surface) {
+  const long area = static_cast<long>(surface->w) * surface->h;
+  return (area - static_cast<long>(seen.w) * seen.h) * 10 >= area;
 }
 
 // The part of the surface in the rect, pixel for pixel and in its own format: SDL picks how to
@@ -146,15 +136,19 @@ PictureCache::Entry PictureCache::make(const std::string& name, const SpriteSour
     // Drawn pixel for pixel, a texture of only the part that shows lands on the same pixels.
     const bool pixel_for_pixel = scale == 1 && entry.picture.w == static_cast<float>(surface->w) &&
                                  entry.picture.h == static_cast<float>(surface->h);
-    if (SurfaceHandle plain = opaque_copy(surface.get())) {
-      surface = std::move(plain);
-      opaque = true;
-    } else if (pixel_for_pixel) {
+    // Without see-through pixels a picture is kept without alpha: SDL blends one faded as a whole
+    // several times faster when it has no alpha of its own.
+    const Alpha alpha = read_alpha(surface.get());
+    if (alpha.opaque) {
+      if (SurfaceHandle plain{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0)}) {
+        surface = std::move(plain);
+        opaque = true;
+      }
+    } else if (pixel_for_pixel && worth_cutting(alpha.seen, surface.get())) {
       // A clear margin is blended pixel by pixel to no effect, every time the picture is drawn.
-      const SDL_Rect seen_rect = seen_part(surface.get());
-      if (SurfaceHandle seen = cut(surface.get(), seen_rect)) {
+      if (SurfaceHandle seen = cut(surface.get(), alpha.seen)) {
         surface = std::move(seen);
-        part = seen_rect;
+        part = alpha.seen;
       }
     }
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
